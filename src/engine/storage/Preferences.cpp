@@ -1,0 +1,76 @@
+#include "engine/storage/Preferences.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Files.h"
+
+namespace wk {
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  const std::optional<std::string> text = ReadFileIfPresent(file_);
+  if (!text || Parse(*text)) return;
+
+  const std::string aside = file_.string() + ".damaged";
+  WriteFileAtomically(aside, *text);
+  recovery_ = fmt::format("{} is damaged. It was kept as {}, and the preferences start afresh.", file_.string(), aside);
+  DeleteAll();
+  Save();
+}
+
+Preferences::~Preferences() {
+  try {
+    Save();
+  } catch (const StorageError& error) {
+    fmt::print(stderr, "{}\n", error.what());
+  }
+}
+
+bool Preferences::Parse(const std::string& text) {
+  const auto stored = nlohmann::json::parse(text, nullptr, false);
+  if (!stored.is_object()) return false;
+  for (const auto& [key, value] : stored.items()) {
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else if (value.is_number_integer()) {
+      values_[key] = value.get<int>();
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+int Preferences::Int(const std::string& key, int fallback) const {
+  const int* value = Has(key) ? std::get_if<int>(&values_.at(key)) : nullptr;
+  return value ? *value : fallback;
+}
+
+std::string Preferences::Text(const std::string& key, const std::string& fallback) const {
+  const std::string* value = Has(key) ? std::get_if<std::string>(&values_.at(key)) : nullptr;
+  return value ? *value : fallback;
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+  if (Has(key) && values_.at(key) == value) return;
+  values_[key] = std::move(value);
+  changed_ = true;
+}
+
+void Preferences::Delete(const std::string& key) { changed_ |= values_.erase(key) > 0; }
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  changed_ = true;
+}
+
+void Preferences::Save() {
+  if (!changed_ || file_.empty()) return;
+  auto stored = nlohmann::json::object();
+  for (const auto& entry : values_) std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+  WriteFileAtomically(file_, stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+  changed_ = false;
+}
+
+}  // namespace wk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/core/Service.h"
+
+namespace wk {
+
+// Small values that stay on the device between runs. Changes are kept in memory until Save.
+class Preferences : public Service<Preferences> {
+ public:
+  // A store that lives in memory only.
+  Preferences() = default;
+  // A damaged file is set aside and the store starts empty; Recovery then says so.
+  explicit Preferences(std::filesystem::path file);
+  // Saves, if it can.
+  ~Preferences();
+
+  bool Has(const std::string& key) const { return values_.contains(key); }
+  // A key that is missing, or holds the other kind of value, gives the fallback.
+  int Int(const std::string& key, int fallback = 0) const;
+  std::string Text(const std::string& key, const std::string& fallback = "") const;
+
+  void SetInt(const std::string& key, int value) { Set(key, value); }
+  void SetText(const std::string& key, std::string value) { Set(key, std::move(value)); }
+  void Delete(const std::string& key);
+  void DeleteAll();
+
+  // Makes every change durable; costs nothing when there is none. Throws StorageError, leaving the old file whole.
+  void Save();
+
+  // What was done about a damaged file, or empty.
+  const std::string& Recovery() const { return recovery_; }
+
+ private:
+  using Value = std::variant<int, std::string>;
+
+  void Set(const std::string& key, Value value);
+  bool Parse(const std::string& text);
+
+  std::filesystem::path file_;
+  std::map<std::string, Value> values_;
+  bool changed_ = false;
+  std::string recovery_;
+};
+
+}  // namespace wk

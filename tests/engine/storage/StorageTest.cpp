@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "support/TemporaryFolder.h"
+
+namespace wk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Preferences, KeepsValuesBetweenRuns) {
+  TemporaryFolder folder;
+  {
+    Preferences preferences(folder / "preferences");
+    preferences.SetInt("wins", -3);
+    preferences.SetText("name", "Страж \"1\"\n");
+    preferences.SetInt("gone", 1);
+    preferences.Delete("gone");
+  }
+  Preferences preferences(folder / "preferences");
+  EXPECT_EQ(preferences.Int("wins"), -3);
+  EXPECT_EQ(preferences.Text("name"), "Страж \"1\"\n");
+  EXPECT_EQ(preferences.Int("name", 9), 9);
+  EXPECT_FALSE(preferences.Has("gone"));
+  EXPECT_EQ(preferences.Recovery(), "");
+}
+
+TEST(Preferences, SetsADamagedFileAside) {
+  for (const char* damaged : {"", "{\"wins\": 3, \"na", "[1]", "{\"wins\": 3, \"x\": {}}"}) {
+    TemporaryFolder folder;
+    WriteFileAtomically(folder / "preferences", damaged);
+    Preferences preferences(folder / "preferences");
+    EXPECT_FALSE(preferences.Has("wins"));
+    EXPECT_THAT(preferences.Recovery(), HasSubstr("is damaged"));
+    EXPECT_EQ(ReadFileIfPresent(folder / "preferences.damaged"), damaged);
+  }
+}
+
+// The system signals a process whose file outgrows its limit, which stops a write exactly half-way.
+void SaveMoreThanFits(const fs::path& file, void (*whenFull)(int)) {
+  const rlimit limit{4096, 4096};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, whenFull);
+  Preferences preferences(file);
+  preferences.SetText("story", std::string(8192, 'x'));
+  try {
+    preferences.Save();
+  } catch (const StorageError& error) {
+    std::fputs(error.what(), stderr);
+    _exit(1);
+  }
+}
+
+TEST(Preferences, SurvivesAKillOrAFullDiskInTheMiddleOfAWrite) {
+  TemporaryFolder folder;
+  const fs::path file = folder / "preferences";
+  Preferences(file).SetText("story", "old");
+
+  EXPECT_EXIT(SaveMoreThanFits(file, [](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(Preferences(file).Text("story"), "old");
+  EXPECT_EXIT(SaveMoreThanFits(file, SIG_IGN), testing::ExitedWithCode(1), "Cannot write");
+  EXPECT_EQ(Preferences(file).Text("story"), "old");
+
+  Preferences(file).SetText("story", "new");
+  EXPECT_EQ(Preferences(file).Text("story"), "new");
+}
+
+TEST(DataFolder, KeepsOnePrivateIdentifierAndRefusesADamagedOne) {
+  TemporaryFolder home;
+  const std::string identifier = DataFolder(home / "a/game").DeviceIdentifier();
+  EXPECT_EQ(DataFolder(home / "a/game").DeviceIdentifier(), identifier);
+  EXPECT_NE(DataFolder(home / "other").DeviceIdentifier(), identifier);
+  EXPECT_EQ(fs::status(home / "a/game").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(home / "a/game/device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  WriteFileAtomically(home / "a/game/device-id", identifier.substr(0, 9));
+  EXPECT_THAT([&] { DataFolder(home / "a/game"); }, ThrowsMessage<StorageError>(HasSubstr("device-id is damaged")));
+}
+
+TEST(DataFolder, RefusesAFolderThatIsInUseOrCannotBeMade) {
+  TemporaryFolder folder;
+  const FileLock otherCopy(folder / "lock");
+  EXPECT_THAT([&] { DataFolder{folder.Path()}; }, ThrowsMessage<StorageError>(HasSubstr("Another copy")));
+  EXPECT_THAT([&] { DataFolder(folder / "lock/game"); }, ThrowsMessage<StorageError>(HasSubstr("Cannot make")));
+}
+
+}  // namespace
+}  // namespace wk
