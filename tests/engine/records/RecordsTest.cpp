@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/records/Json.h"
+#include "engine/records/OrderedMap.h"
+#include "engine/records/Yaml.h"
+
+namespace wk {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+enum class Mood { calm, angry = 5 };
+WK_ENUM(Mood, calm, angry)
+
+struct Pet {
+  int age = 3;
+  std::string name;
+};
+WK_RECORD(Pet, age, name)
+
+struct Keeper : Pet {
+  bool awake = false;
+  float speed = 0.4f;
+  std::int64_t ticks = 0;
+  Mood mood = Mood::calm;
+  Vec2 home{0, 0};
+  Color coat;
+  std::array<int, 2> hours{};
+  std::optional<int> badge;
+  std::vector<Pet> pets;
+  OrderedMap<int, int> keys;
+};
+WK_DERIVED_RECORD(Keeper, Pet, awake, speed, ticks, mood, home, coat, hours, badge, pets, keys)
+
+TEST(Records, JsonKeepsEveryKindOfFieldInDeclarationOrder) {
+  const std::string text =
+      R"({"age":7,"name":"Я \"x\"","awake":true,"speed":0.45,"ticks":638000000000000001,"mood":5,"home":[1.5,-2],)"
+      R"("coat":"#102030ff","hours":[8,20],"badge":null,"pets":[{"age":1,"name":""}],"keys":{"9":1,"2":0}})";
+  const auto keeper = ReadJson<Keeper>(text, JsonMode::strict);
+  EXPECT_EQ(keeper.mood, Mood::angry);
+  EXPECT_EQ(keeper.keys.at(9), 1);
+  EXPECT_EQ(WriteJson(keeper), text);
+}
+
+TEST(Records, OnlyLenientJsonFillsGapsWithDefaults) {
+  for (const char* text : {R"({"name":"a","extra":1})", R"({"age":null,"name":"a"})", "null", ""}) {
+    EXPECT_EQ(ReadJson<Pet>(text).age, 3) << text;
+    EXPECT_THROW(ReadJson<Pet>(text, JsonMode::strict), RecordError) << text;
+  }
+  EXPECT_TRUE((ReadJson<std::map<int, Pet>>("").empty()));
+}
+
+TEST(Records, JsonRefusesWhatDoesNotFit) {
+  for (const char* text :
+       {R"({"age":1.7})", R"({"age":2147483648})", R"({"age":"1"})", R"({"name":1})", R"({"speed":1e60})",
+        R"({"mood":1})", R"({"hours":[1]})", R"({"keys":{"x":1}})", "[]", "{"}) {
+    EXPECT_THROW(ReadJson<Keeper>(text), RecordError) << text;
+  }
+  EXPECT_THROW(ReadJson<Keeper>(std::string(100000, '[') + std::string(100000, ']')), RecordError);
+}
+
+TEST(Records, YamlStatesOnlyWhatDiffers) {
+  const auto keeper =
+      ReadYaml<Keeper>("mood: angry\npets:\n  - &old {age: 9, name: Rex}\n  - {name: 66, <<: *old}\n", "f");
+  EXPECT_EQ(keeper.mood, Mood::angry);
+  EXPECT_EQ(keeper.speed, 0.4f);
+  EXPECT_EQ(WriteJson(keeper.pets), R"([{"age":9,"name":"Rex"},{"age":9,"name":"66"}])");
+}
+
+TEST(Records, YamlMistakesNameTheirFileAndLine) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"agee: 1", "agee: unknown key"}, {"name: b", "name: repeated key"}, {"age: 010", "whole number"},
+      {"age: '1'", "whole number"},     {"mood: 5", "one of calm, angry"}, {"coat: #ffffff", "expected a value"},
+      {"pets: [{age: x}]", "not 'x'"},  {"awake: yes", "true or false"},   {"age: a: b", "illegal map value"}};
+  for (const auto& mistake : mistakes) {
+    EXPECT_THAT([&] { ReadYaml<Keeper>(std::string("name: a\n") + mistake.first + "\n", "zoo.yaml"); },
+                ThrowsMessage<RecordError>(AllOf(StartsWith("zoo.yaml:2: "), HasSubstr(mistake.second))));
+  }
+}
+
+}  // namespace
+}  // namespace wk
