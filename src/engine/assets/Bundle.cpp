@@ -39,11 +39,16 @@ std::optional<std::string> ManifestHash(std::string_view manifest) {
   if (colon == line.npos) return std::nullopt;
 
   constexpr std::string_view kBlanks = " \t\r";
-  std::string hash(line.substr(colon + 1));
-  hash.erase(hash.find_last_not_of(kBlanks) + 1);
-  hash.erase(0, hash.find_first_not_of(kBlanks));
-  std::ranges::transform(hash, hash.begin(), [](unsigned char digit) { return std::tolower(digit); });
-  if (hash.size() != kHashBytes * 2 || hash.find_first_not_of("0123456789abcdef") != hash.npos) return std::nullopt;
+  std::string_view digits = line.substr(colon + 1);
+  digits.remove_prefix(std::min(digits.size(), digits.find_first_not_of(kBlanks)));
+  digits = digits.substr(0, digits.find_last_not_of(kBlanks) + 1);
+  if (digits.size() != kHashBytes * 2) return std::nullopt;
+
+  std::string hash;
+  for (const unsigned char digit : digits) {
+    if (!std::isxdigit(digit)) return std::nullopt;
+    hash += static_cast<char>(std::tolower(digit));
+  }
   return hash;
 }
 
