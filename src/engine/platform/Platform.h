@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Service.h"
+
+namespace wk {
+
+// What the game asks of the system around it. This base keeps everything to itself, which suits runs without a
+// window; the desktop's version passes it on.
+class Platform : public Service<Platform> {
+ public:
+  Platform() = default;
+  virtual ~Platform() = default;
+
+  // A two-letter code.
+  std::string language = "en";
+  std::string appVersion;
+
+  virtual std::string Clipboard() const { return clipboard_; }
+  virtual void SetClipboard(const std::string& text) { clipboard_ = text; }
+
+  virtual void OpenUrl(const std::string& url) { lastUrl_ = url; }
+  const std::string& LastUrl() const { return lastUrl_; }
+
+ private:
+  std::string clipboard_;
+  std::string lastUrl_;
+};
+
+}  // namespace wk
