@@ -9,8 +9,9 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml)
+pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml stb)
 
 # Feature macros that differ between targets would rule out the shared precompiled header, and g++ sets them anyway.
 foreach(library Sdl Svg)

@@ -1,17 +1,15 @@
 #include "engine/assets/Bundle.h"
 
 #include <fmt/format.h>
-#include <sodium.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 namespace wk {
 namespace {
 
-constexpr std::size_t kHashBytes = 16;
+constexpr std::size_t kHashDigits = 32;
 constexpr int kManifestHashLine = 5;
 
 std::runtime_error Unreadable(std::string_view name) {
@@ -19,14 +17,6 @@ std::runtime_error Unreadable(std::string_view name) {
 }
 
 }  // namespace
-
-std::string ContentHash(std::string_view bytes) {
-  [[maybe_unused]] static const int ready = sodium_init();
-  std::array<unsigned char, kHashBytes> hash;
-  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                     nullptr, 0);
-  return fmt::format("{:02x}", fmt::join(hash, ""));
-}
 
 std::optional<std::string> ManifestHash(std::string_view manifest) {
   for (int line = 0; line < kManifestHashLine; ++line) {
@@ -42,7 +32,7 @@ std::optional<std::string> ManifestHash(std::string_view manifest) {
   std::string_view digits = line.substr(colon + 1);
   digits.remove_prefix(std::min(digits.size(), digits.find_first_not_of(kBlanks)));
   digits = digits.substr(0, digits.find_last_not_of(kBlanks) + 1);
-  if (digits.size() != kHashBytes * 2) return std::nullopt;
+  if (digits.size() != kHashDigits) return std::nullopt;
 
   std::string hash;
   for (const unsigned char digit : digits) {

@@ -12,9 +12,6 @@ struct zip;
 
 namespace wk {
 
-// The 128-bit hash of some bytes, as 32 lower-case hexadecimal digits.
-std::string ContentHash(std::string_view bytes);
-
 // The hash after the first colon of a manifest's sixth line, in lower case; nothing when it is not a valid hash.
 std::optional<std::string> ManifestHash(std::string_view manifest);
 
