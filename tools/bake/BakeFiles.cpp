@@ -29,14 +29,14 @@ void WriteWhole(const fs::path& file, std::string_view bytes) {
   fs::rename(draft, file);
 }
 
-FileLock::FileLock(fs::path file) : file_(std::move(file)) {
+JobLock::JobLock(fs::path file) : file_(std::move(file)) {
   fs::create_directories(file_.parent_path());
   descriptor_ = open(file_.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
   if (descriptor_ < 0) throw std::runtime_error(fmt::format("Cannot write {}", file_.string()));
   flock(descriptor_, LOCK_EX);
 }
 
-FileLock::~FileLock() {
+JobLock::~JobLock() {
   unlink(file_.c_str());
   close(descriptor_);
 }

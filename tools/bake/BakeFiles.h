@@ -12,12 +12,12 @@ std::string ReadWhole(const std::filesystem::path& file);
 void WriteWhole(const std::filesystem::path& file, std::string_view bytes);
 
 // Makes every other process and thread that asks for the same file wait while it lives.
-class FileLock {
+class JobLock {
  public:
-  explicit FileLock(std::filesystem::path file);
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-  ~FileLock();
+  explicit JobLock(std::filesystem::path file);
+  JobLock(const JobLock&) = delete;
+  JobLock& operator=(const JobLock&) = delete;
+  ~JobLock();
 
  private:
   std::filesystem::path file_;

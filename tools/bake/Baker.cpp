@@ -119,7 +119,7 @@ std::string Baker::Make(const BakeJob& job) const {
   if (fs::exists(cached)) return ReadWhole(cached);
 
   // Another checkout may be making the same thing just now: waiting for it costs less than repeating it.
-  const FileLock lock(cached.string() + ".lock");
+  const JobLock lock(cached.string() + ".lock");
   if (fs::exists(cached)) return ReadWhole(cached);
   std::string made = job.make(source);
   WriteWhole(cached, made);

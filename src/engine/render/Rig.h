@@ -21,6 +21,8 @@ struct Rig {
     Sprite sprite;       // Its own pivot is the joint. Empty for a marker.
     float alpha = 1;
     Blend blend = Blend::normal;
+
+    bool operator==(const Part&) const = default;
   };
 
   // The rig of that sprite name, which stays valid for the rest of the run. Null, with one fault logged, when the
@@ -31,6 +33,7 @@ struct Rig {
 
   // The index of a part, or -1.
   int IndexOf(std::string_view partName) const;
+  bool operator==(const Rig&) const = default;
 
   std::string name;
   std::string clipSet;
