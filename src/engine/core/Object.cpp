@@ -15,22 +15,22 @@ Object::Object(std::string objectName, Object* parent)
 Object::~Object() = default;
 
 Affine Object::Transform() const {
-  const Affine local = Affine::Of(localPosition, localRotation, localScale);
+  const Affine local = Affine::Of(layoutPosition + localPosition, localRotation, localScale);
   return parent_ ? parent_->Transform() * local : local;
 }
 
 Vec2 Object::Position() const {
-  Vec2 position = localPosition;
+  Vec2 position = layoutPosition + localPosition;
   for (const Object* above = parent_; above; above = above->parent_) {
-    position = above->localRotation == 0
-                   ? position * above->localScale + above->localPosition
-                   : Affine::Of(above->localPosition, above->localRotation, above->localScale).Point(position);
+    const Vec2 shift = above->layoutPosition + above->localPosition;
+    position = above->localRotation == 0 ? position * above->localScale + shift
+                                         : Affine::Of(shift, above->localRotation, above->localScale).Point(position);
   }
   return position;
 }
 
 void Object::SetPosition(Vec2 position) {
-  localPosition = parent_ ? parent_->Transform().Inverse().Point(position) : position;
+  localPosition = (parent_ ? parent_->Transform().Inverse().Point(position) : position) - layoutPosition;
 }
 
 float Object::Rotation() const { return localRotation + (parent_ ? parent_->Rotation() : 0); }

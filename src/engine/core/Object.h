@@ -22,6 +22,8 @@ class Object final : public Tracked {
   Vec2 localPosition{0, 0};
   float localRotation = 0;
   Vec2 localScale{1, 1};
+  // Where the interface's layout puts the object; `localPosition` counts from here, and so stays free for animation.
+  Vec2 layoutPosition{0, 0};
 
   ~Object();
 
