@@ -138,11 +138,13 @@ class Reader {
   }
 
   void ReadTuple(const Document& node, const Shape& shape, void* value) {
-    if (node.kind != Document::Kind::list || node.children.size() != shape.fields.size()) {
+    const bool oneForAll = rules_.authored && shape.uniform && node.kind != Document::Kind::list;
+    if (!oneForAll && (node.kind != Document::Kind::list || node.children.size() != shape.fields.size())) {
       Fail(node, fmt::format("expected a list of exactly {}", shape.fields.size()));
     }
     for (std::size_t i = 0; i < shape.fields.size(); ++i) {
-      Read(node.children[i], shape.fields[i].shape(), static_cast<char*>(value) + shape.fields[i].offset);
+      Read(oneForAll ? node : node.children[i], shape.fields[i].shape(),
+           static_cast<char*>(value) + shape.fields[i].offset);
     }
   }
 

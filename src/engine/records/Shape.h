@@ -62,6 +62,7 @@ struct Shape {
   const std::type_info* type = nullptr;  // of a reference: the type referred to
   std::size_t bytes = 0;
   std::vector<Field> fields;            // record, tuple
+  bool uniform = false;                 // a tuple that is an array
   std::vector<Enumerator> enumerators;  // enumeration
 
   // Lists, optionals and maps.
@@ -119,7 +120,7 @@ Shape Tuple(const T& sample, const Element&... elements) {
 
 template <class T>
 Shape Array() {
-  Shape shape{.kind = Shape::Kind::tuple};
+  Shape shape{.kind = Shape::Kind::tuple, .uniform = true};
   const T sample{};
   for (const auto& element : sample) {
     shape.fields.push_back(FieldAt("", &ShapeOf<typename T::value_type>, &sample, &element));

@@ -1,0 +1,76 @@
+#include "frame/LocalizationManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "frame/EventManager.h"
+#include "state/DataManager.h"
+#include "state/config/TextTables.h"
+
+namespace wk {
+
+TextTables LocalizationManager::dictionary;
+
+void LocalizationManager::Read() {
+  if (!dictionary.Empty()) return;
+  dictionary = TextTables::Load(ContentFiles::Baked());
+  for (const std::string& problem : dictionary.Problems()) Log::Error("{}", problem);
+}
+
+const std::string& LocalizationManager::Localize(std::string_view category, std::string_view key,
+                                                 std::string_view langKey) {
+  Read();
+  return dictionary.Text(category, langKey, key);
+}
+
+const std::string& LocalizationManager::Language() {
+  static const SettingData defaults;
+  return (DataManager::instance ? DataManager::instance->settingData : defaults).language;
+}
+
+void LocalizationManager::SetLanguage(std::string lang) {
+  DataManager::instance->settingData.language = std::move(lang);
+  OnLocalizationChanged.Raise();
+}
+
+std::string LocalizationManager::GetSystemLang() {
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    const std::string_view locale = value;
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.:@"));
+    return language == "ru" || language == "uk" ? "ru" : "en";
+  }
+  return "en";
+}
+
+void LocalizationManager::OnEnable() {
+  Listen(EventManager::OnLoggedIn, [] { SetLanguage(Language()); });
+}
+
+void Localizer::Awake() {
+  if (ClaimPersistent(instance)) LocalizationManager::Read();
+}
+
+Placeholder::Placeholder(std::string_view markText, float number) : mark(markText), value(FloatText(number)) {}
+
+std::string FillPlaceholders(std::string_view text, std::initializer_list<Placeholder> placeholders) {
+  std::string filled;
+  while (!text.empty()) {
+    const auto found = std::ranges::find_if(placeholders, [&](const Placeholder& placeholder) {
+      return !placeholder.mark.empty() && text.starts_with(placeholder.mark);
+    });
+    const bool marked = found != placeholders.end();
+    filled += marked ? std::string_view(found->value) : text.substr(0, 1);
+    text.remove_prefix(marked ? found->mark.size() : 1);
+  }
+  return filled;
+}
+
+std::string Localize(std::string_view category, std::string_view key, std::initializer_list<Placeholder> placeholders) {
+  return FillPlaceholders(LocalizationManager::Localize(category, key, LocalizationManager::Language()), placeholders);
+}
+
+}  // namespace wk

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "state/PlayerData.h"
+
+namespace wk {
+
+// Reads and writes the device record in the preference store.
+class DataSaver : public Component {
+ public:
+  // Flushes the whole store.
+  void Save(const Data& data) const;
+  // A record that cannot be read is discarded together with every other key.
+  Data Load() const;
+  // Wipes the store, and the file that older versions kept under this name.
+  static void ClearSave(const std::string& fileName);
+};
+
+}  // namespace wk

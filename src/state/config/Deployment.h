@@ -1,0 +1,17 @@
+#pragma once
+
+#include "online/protocol/Endpoints.h"
+#include "state/config/BuildSettings.h"
+
+namespace wk {
+
+// What differs between one build of the game and another: content/deployment.yaml.
+struct Deployment : BuildSettings {
+  // An empty address means the backend inside the game.
+  std::string serverLink_prod;
+  std::string serverLink_test;
+  std::string bundlesLink = "/bundles/";
+  Endpoints paths;
+};
+
+}  // namespace wk
