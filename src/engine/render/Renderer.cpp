@@ -1,0 +1,274 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Texture.h"
+
+namespace wk {
+namespace {
+
+constexpr const char* kPlaceVertex = R"(
+  layout(location = 0) in vec2 position;
+  layout(location = 1) in vec2 vertexUv;
+  layout(location = 2) in vec4 vertexColor;
+  uniform vec2 screenSize;
+  out vec2 uv;
+  out vec4 color;
+  void main() {
+    uv = vertexUv;
+    color = vertexColor;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  })";
+
+constexpr const char* kPaintPixel = R"(
+  uniform sampler2D picture;
+  in vec2 uv;
+  in vec4 color;
+  out vec4 pixel;
+  void main() { pixel = texture(picture, uv) * color; })";
+
+constexpr const char* kSaturatePixel = R"(
+  uniform sampler2D picture;
+  uniform float saturation;
+  in vec2 uv;
+  in vec4 color;
+  out vec4 pixel;
+  void main() {
+    vec4 painted = texture(picture, uv) * color;
+    pixel = vec4(mix(vec3(dot(painted.rgb, vec3(0.299, 0.587, 0.114))), painted.rgb, saturation), painted.a);
+  })";
+
+// One triangle that covers the whole target.
+constexpr const char* kCoverVertex = R"(
+  out vec2 uv;
+  void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+  })";
+
+// A nine-pixel bell along `stride`, in five filtered reads.
+constexpr const char* kBlurPixel = R"(
+  uniform sampler2D picture;
+  uniform vec2 stride;
+  in vec2 uv;
+  out vec4 pixel;
+  vec3 pair(float away) { return texture(picture, uv + stride * away).rgb + texture(picture, uv - stride * away).rgb; }
+  void main() { pixel = vec4(texture(picture, uv).rgb * 0.227 + pair(1.385) * 0.3162 + pair(3.231) * 0.0703, 1.0); })";
+
+// The blur works on a copy at most this tall, which makes it cheap and equally wide on every screen.
+constexpr int kBlurHeight = 200;
+
+struct PaintProgram {
+  void Make(const char* pixelSource) {
+    name = gl::MakeProgram(kPlaceVertex, pixelSource);
+    screenSize = gl::GetUniformLocation(name, "screenSize");
+    saturation = gl::GetUniformLocation(name, "saturation");
+  }
+
+  GLuint name = 0;
+  GLint screenSize = -1, saturation = -1;
+};
+
+[[noreturn]] void Fail(std::string_view problem) {
+  throw GraphicsError(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+void Scissor(const Rect& clip) {
+  const int left = RoundToInt(clip.min.x), bottom = RoundToInt(clip.min.y);
+  gl::Scissor(left, bottom, std::max(0, RoundToInt(clip.max.x) - left), std::max(0, RoundToInt(clip.max.y) - bottom));
+}
+
+}  // namespace
+
+struct Renderer::Device {
+  ~Device() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // Leaves a small, blurred copy of `frame` bound as the texture.
+  void BindBlurred(const gl::Target& frame) {
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::Disable(GL_BLEND);
+    gl::Target small = frame;
+    for (gl::Target& half : halves) {
+      half.Resize((small.width + 1) / 2, (small.height + 1) / 2);
+      gl::BindFramebuffer(GL_READ_FRAMEBUFFER, small.framebuffer);
+      gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, half.framebuffer);
+      gl::BlitFramebuffer(0, 0, small.width, small.height, 0, 0, half.width, half.height, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+      small = half;
+      if (small.height <= kBlurHeight) break;
+    }
+
+    blurScratch.Resize(small.width, small.height);
+    gl::UseProgram(blur);
+    const auto smear = [&](const gl::Target& from, const gl::Target& to, Vec2 stride) {
+      to.Bind();
+      gl::BindTexture(GL_TEXTURE_2D, from.texture);
+      gl::Uniform2f(blurStride, stride.x / kBlurHeight, stride.y / kBlurHeight);
+      gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    smear(small, blurScratch, {static_cast<float>(frame.height) / frame.width, 0});
+    smear(blurScratch, small, {0, 1});
+
+    frame.Bind();
+    gl::BindTexture(GL_TEXTURE_2D, small.texture);
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Enable(GL_BLEND);
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  PaintProgram paint, saturate;
+  GLuint blur = 0;
+  GLint blurStride = -1;
+  std::array<gl::Target, 5> halves;
+  gl::Target blurScratch, capture;
+};
+
+Renderer::Renderer(const std::string& windowTitle, int width, int height) : device_(std::make_unique<Device>()) {
+  constexpr std::string_view kNoDisplay = "There is no display to open a window on. Start the game from a desktop.";
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
+  // Left to itself SDL falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw GraphicsError(std::string(kNoDisplay));
+  }
+  Open(windowTitle.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_GL_SetSwapInterval(1);
+}
+
+Renderer::Renderer(Headless) : device_(std::make_unique<Device>()) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Nobody would be listening for the event that SDL makes of an interrupt.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Drawing without a display is not possible here.");
+  Open("", 16, 16, SDL_WINDOW_HIDDEN);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Open(const char* title, int width, int height, unsigned flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  Device& device = *device_;
+  device.window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | SDL_WINDOW_OPENGL);
+  if (device.window) device.context = SDL_GL_CreateContext(device.window);
+  if (!device.context) Fail("OpenGL 3.3 is needed and could not be started. Install a graphics driver or Mesa.");
+  gl::Load();
+
+  device.paint.Make(kPaintPixel);
+  device.saturate.Make(kSaturatePixel);
+  device.blur = gl::MakeProgram(kCoverVertex, kBlurPixel);
+  device.blurStride = gl::GetUniformLocation(device.blur, "stride");
+
+  GLuint layout = 0, buffers[2] = {};
+  gl::GenVertexArrays(1, &layout);
+  gl::BindVertexArray(layout);
+  gl::GenBuffers(2, buffers);
+  gl::BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  using Packed = DrawList::PackedVertex;
+  const auto attribute = [](GLuint location, int count, GLenum type, std::size_t offset) {
+    gl::EnableVertexAttribArray(location);
+    gl::VertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Packed), reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 2, GL_FLOAT, offsetof(Packed, position));
+  attribute(1, 2, GL_FLOAT, offsetof(Packed, uv));
+  attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Packed, color));
+  gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl::Enable(GL_BLEND);
+}
+
+SDL_Window* Renderer::NativeWindow() const { return device_->window; }
+
+void Renderer::Present(const DrawList& list) {
+  Draw(list, 0);
+  SDL_GL_SwapWindow(device_->window);
+}
+
+Screenshot Renderer::Capture(const DrawList& list) {
+  Screenshot shot{RoundToInt(list.ScreenSize().x), RoundToInt(list.ScreenSize().y)};
+  device_->capture.Resize(shot.width, shot.height);
+  Draw(list, device_->capture.framebuffer);
+
+  const std::ptrdiff_t row = shot.width * 3;
+  shot.pixels.resize(row * shot.height);
+  gl::ReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, shot.pixels.data());
+  for (auto top = shot.pixels.begin(), bottom = shot.pixels.end() - row; top < bottom; top += row, bottom -= row) {
+    std::swap_ranges(top, top + row, bottom);
+  }
+  return shot;
+}
+
+void Renderer::Draw(const DrawList& list, unsigned framebuffer) {
+  const Vec2 size = list.ScreenSize();
+  const gl::Target frame{framebuffer, 0, RoundToInt(size.x), RoundToInt(size.y)};
+  Upload(list);
+  frame.Bind();
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::ClearColor(list.background.r, list.background.g, list.background.b, 1);
+  gl::Clear(GL_COLOR_BUFFER_BIT);
+  gl::Enable(GL_SCISSOR_TEST);
+
+  for (std::size_t index = 0; index < list.batches_.size(); ++index) {
+    const DrawList::Batch& batch = list.batches_[index];
+    if (batch.pass == DrawList::Pass::blur) {
+      device_->BindBlurred(frame);
+    } else {
+      gl::BindTexture(GL_TEXTURE_2D, batch.texture->deviceName_);
+    }
+    if (batch.pass == DrawList::Pass::multiply) {
+      gl::BlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
+    } else {
+      gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    const PaintProgram& program = batch.saturation == 1 ? device_->paint : device_->saturate;
+    gl::UseProgram(program.name);
+    gl::Uniform2f(program.screenSize, size.x, size.y);
+    gl::Uniform1f(program.saturation, batch.saturation);
+    Scissor(batch.clip);
+
+    const std::size_t end =
+        index + 1 < list.batches_.size() ? list.batches_[index + 1].firstIndex : list.indices_.size();
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+  }
+}
+
+// All of it comes before the first triangle: changing a texture that is being drawn from makes the driver wait.
+void Renderer::Upload(const DrawList& list) {
+  std::vector<unsigned>& abandoned = Texture::Abandoned();
+  gl::DeleteTextures(static_cast<GLsizei>(abandoned.size()), abandoned.data());
+  abandoned.clear();
+
+  for (const DrawList::Batch& batch : list.batches_) {
+    const Texture* texture = batch.texture;
+    if (!texture) continue;
+    if (!texture->deviceName_) texture->deviceName_ = gl::MakeTexture(texture->Width(), texture->Height());
+    for (const auto& [area, pixels] : std::exchange(texture->pending_, {})) {
+      gl::BindTexture(GL_TEXTURE_2D, texture->deviceName_);
+      gl::TexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+    }
+  }
+
+  const auto vertices = std::as_bytes(std::span(list.vertices_)), indices = std::as_bytes(std::span(list.indices_));
+  gl::BufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STREAM_DRAW);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace wk
