@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace wk {
+
+class Camera;
+struct Touch;
+
+// A layer that follows the camera sideways, at a share of its pace.
+struct ParallaxObject {
+  Handle<Object> trans;
+  float speed = 0;
+};
+
+// Drags and zooms the battle's camera, and keeps its view inside the map's bounds.
+class CameraScroller : public Component {
+ public:
+  static inline Handle<CameraScroller> instance;
+
+  bool canScroll = true;
+  bool canZoom = true;
+  // The camera moves by 0.3 times this of the finger's way; as it is, the ground stays under the finger.
+  float scrollSpeed = 1 / 0.3f;
+  // The bounds: half extents and centre.
+  Vec2 maxDistance{0, 0};
+  Vec2 center{0, 0};
+  // Orthographic sizes: x is the closest zoom and y the widest.
+  Vec2 fovMinMax{0, 0};
+  // Orthographic size for a pixel of pinch.
+  float zoomSpeed = 0.01f;
+  Handle<Camera> cam;
+  std::vector<ParallaxObject> parallaxObjects;
+  // 0 stands for 70% of the zoom range.
+  float startCamSize = 0;
+
+  // Locks are not counted: any unlock releases all.
+  void LockCamera(bool doLock) { canScroll = canZoom = !doLock; }
+  // Sets the size as the player's preference says, from 0 (widest) to 1 (closest).
+  void SetBaseZoom(float baseZoom);
+  void ZoomIn();
+  static float EaseInSine(float start, float end, float t);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void FitZoomLimits();
+  void Pinch(const Touch& first, const Touch& second);
+  void Drag(const Touch& touch);
+  void Zoom(float size);
+  void MoveTo(Vec2 position);
+  Routine ZoomInRoutine();
+
+  Vec2 authoredLimits_{0, 0};
+  float aspect_ = 0;
+  float prewZoomDist_ = 0;
+  bool beganOnInterface_ = false;
+};
+
+}  // namespace wk
