@@ -1,10 +1,10 @@
 #include "frame/LocalizationManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Platform.h"
 #include "frame/EventManager.h"
 #include "state/DataManager.h"
 #include "state/config/TextTables.h"
@@ -36,14 +36,8 @@ void LocalizationManager::SetLanguage(std::string lang) {
 }
 
 std::string LocalizationManager::GetSystemLang() {
-  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (!value || !*value) continue;
-    const std::string_view locale = value;
-    const std::string_view language = locale.substr(0, locale.find_first_of("_.:@"));
-    return language == "ru" || language == "uk" ? "ru" : "en";
-  }
-  return "en";
+  const std::string& language = Platform::Get().language;
+  return language == "ru" || language == "uk" ? "ru" : "en";
 }
 
 void LocalizationManager::OnEnable() {

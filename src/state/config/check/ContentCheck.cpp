@@ -1,0 +1,52 @@
+#include "state/config/check/ContentCheck.h"
+
+#include <algorithm>
+
+#include "engine/records/Shape.h"
+#include "state/config/ContentLoader.h"
+#include "state/config/Deployment.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+
+std::vector<std::string> CheckContent(const ContentFiles& content) {
+  SourceMap sources;
+  std::unique_ptr<Settings> settings;
+  try {
+    LoadDeployment(content);
+    settings = LoadSettings(content, &sources);
+  } catch (const RecordError& error) {
+    return {error.what()};
+  }
+  const TextTables texts = TextTables::Load(content);
+  ContentCheck check{content, *settings, texts, sources, texts.Problems()};
+  for (const auto rules : {CheckAssetNames, CheckLooks, CheckEnemies, CheckTowers, CheckSpells, CheckModifiers,
+                           CheckMissions, CheckCastle, CheckProgress}) {
+    rules(check);
+  }
+  // One value that fills a whole array breaks its rule once for each entry.
+  std::ranges::sort(check.faults);
+  check.faults.erase(std::unique(check.faults.begin(), check.faults.end()), check.faults.end());
+  return std::move(check.faults);
+}
+
+void ContentCheck::Text(std::string_view category, const std::string& key) {
+  That(texts.Has(category, "ru", key) && texts.Has(category, "en", key), key,
+       fmt::format("there is no text '{}' in the category {}", key, category));
+}
+
+void ContentCheck::TextIfGiven(std::string_view category, const std::string& key) {
+  if (!key.empty()) Text(category, key);
+}
+
+void ContentCheck::Bundle(const Resource& bundle) {
+  for (int type = 0; type <= static_cast<int>(ResourceType::artifact); ++type) {
+    That(bundle.Amount(static_cast<ResourceType>(type)) >= 0, bundle, "an amount is negative");
+  }
+  for (const ItemCount& copies : bundle.scienceBooks) {
+    That(settings.Volume(copies.index), copies, fmt::format("there is no volume {}", copies.index));
+  }
+  That(bundle.scrolls.empty() && bundle.artifacts.empty(), bundle, "scrolls and artifacts have no use in play");
+}
+
+}  // namespace wk
