@@ -141,8 +141,9 @@ void DrawLists(Settings& settings) {
   });
   settings.towerSettings = Sorted<TowerSetting>(catalog, &TowerSetting::towerIndex,
                                                 [](const auto* tower) { return tower->type == TowerType::unique; });
-  settings.enemySettings = Sorted<EnemySetting>(
-      catalog, [](const EnemySetting* enemy) { return std::tuple(enemy->element, enemy->rank, enemy->tir); });
+  settings.enemySettings = Sorted<EnemySetting>(catalog, [](const EnemySetting* enemy) {
+    return std::tuple(enemy->element, enemy->rank, enemy->tir, -enemy->health);
+  });
   settings.scienceSettings = Sorted<ScienceSetting>(catalog, &ScienceSetting::itemIndex,
                                                     [](const auto* science) { return science->isVolumeScience; });
   settings.volumeSettings = Sorted<VolumeSetting>(catalog, &VolumeSetting::itemIndex);
