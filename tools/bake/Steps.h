@@ -10,5 +10,9 @@ class Baker;
 void AddArt(Baker& baker);
 // The installed typefaces, under the names of their roles.
 void AddFonts(Baker& baker);
+// content/music/**.abc to Ogg files.
+void AddMusic(Baker& baker);
+// The recipes of content/sounds and content/ambience to an Ogg file for each sound.
+void AddSounds(Baker& baker);
 
 }  // namespace wk

@@ -25,6 +25,8 @@ int main(int argc, char** argv) try {
     return EXIT_FAILURE;
   }
   wk::Baker baker({argv[1], argv[2], CacheFolder(argv[2])});
+  wk::AddMusic(baker);
+  wk::AddSounds(baker);
   wk::AddArt(baker);
   wk::AddFonts(baker);
 
