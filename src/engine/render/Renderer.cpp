@@ -143,6 +143,7 @@ Renderer::Renderer(const std::string& windowTitle, int width, int height) : devi
   }
   Open(windowTitle.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_GL_SetSwapInterval(1);
+  WarmUp({width, height});
 }
 
 Renderer::Renderer(Headless) : device_(std::make_unique<Device>()) {
@@ -191,6 +192,19 @@ void Renderer::Open(const char* title, int width, int height, unsigned flags) {
   attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Packed, color));
   gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
   gl::Enable(GL_BLEND);
+}
+
+// Drivers compile what a kind of drawing needs when they first meet it, which would stall the first blurred window.
+void Renderer::WarmUp(Vec2 size) {
+  const Rect corner{{0, 0}, {8, 8}};
+  DrawList list;
+  list.Reset(size);
+  list.AddRect(corner, {}, {});
+  list.Grade({0, 0, 0}, {});
+  list.Blur(corner);
+  list.saturation = 0;
+  list.AddRect(corner, {}, {0, 0, 0});
+  Present(list);
 }
 
 SDL_Window* Renderer::NativeWindow() const { return device_->window; }

@@ -32,6 +32,7 @@ class Renderer : public Service<Renderer> {
   struct Device;
 
   void Open(const char* title, int width, int height, unsigned flags);
+  void WarmUp(Vec2 size);
   void Draw(const DrawList& list, unsigned framebuffer);
   static void Upload(const DrawList& list);
 

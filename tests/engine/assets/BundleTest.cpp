@@ -1,0 +1,25 @@
+#include "engine/assets/Bundle.h"
+
+#include <gtest/gtest.h>
+
+namespace wk {
+namespace {
+
+TEST(Bundle, TheHashIsOnTheManifestsSixthLine) {
+  const std::string hash = "0123456789abcdef0123456789abcdef";
+  const std::string head = "a\nb\nc\nd\ne\n";
+  EXPECT_EQ(ManifestHash(head + "Hash:" + hash), hash);
+  EXPECT_EQ(ManifestHash(head + "  Hash:  0123456789ABCDEF0123456789abcdef \r\nmore: 1"), hash);
+  for (const std::string& bad : {std::string(), head, "Hash: " + hash, head + hash, head + "Hash:  ", head + "Hash: 12",
+                                 head + "Hash: " + hash + "0", head + "Hash: ../" + hash.substr(3)}) {
+    EXPECT_EQ(ManifestHash(bad), std::nullopt) << bad;
+  }
+}
+
+TEST(Bundle, RefusesOtherBytes) {
+  EXPECT_THROW(Bundle::FromBytes(""), std::runtime_error);
+  EXPECT_THROW(Bundle::FromBytes("<html>Not found</html>"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace wk
