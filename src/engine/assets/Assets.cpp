@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -59,6 +60,10 @@ std::vector<std::string> Assets::List(std::string_view folder) const {
 void Assets::Mount(const std::string& name, std::shared_ptr<const Bundle> bundle) {
   bundles_[name] = std::move(bundle);
   ++revision_;
+}
+
+bool Assets::Mounted(std::string_view name) const {
+  return std::ranges::any_of(bundles_, [&](const auto& mounted) { return mounted.first.starts_with(name); });
 }
 
 void Assets::MountBakedBundles() {

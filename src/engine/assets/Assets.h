@@ -33,7 +33,8 @@ class Assets : public Service<Assets> {
 
   // Replaces an earlier bundle of the same name.
   void Mount(const std::string& name, std::shared_ptr<const Bundle> bundle);
-  bool Mounted(const std::string& name) const { return bundles_.contains(name); }
+  // Whether that bundle is mounted, under its plain name or with the suffix of its file.
+  bool Mounted(std::string_view name) const;
   // Mounts the bundles straight from the bake, for tools and tests that do not download them.
   void MountBakedBundles();
 
