@@ -15,6 +15,11 @@ struct LoggedInData {
   std::string device_ID;
   std::string facebook_ID;
   std::string instagram_ID;
+
+  // Empty for `none`.
+  std::string Identifier(LoginType type) const;
+  // Files the identifier under its type, which becomes the one in use.
+  void Use(LoginType type, const std::string& identifier);
 };
 WK_RECORD(LoggedInData, loginType, device_ID, facebook_ID, instagram_ID)
 

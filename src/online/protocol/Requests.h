@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/records/Shape.h"
+#include "state/config/Records.h"
 
 namespace wk {
 
@@ -96,8 +97,7 @@ struct UpdatePlayerRes {
 WK_RECORD(UpdatePlayerRes, loginId, res)
 
 // An academy science travels as its index plus one; a volume science, from 1000 up, as its index.
-inline constexpr int kFirstVolumeScience = 1000;
-constexpr int ScienceIdOf(int itemIndex) { return itemIndex < kFirstVolumeScience ? itemIndex + 1 : itemIndex; }
-constexpr int ScienceIndexOf(int scienceId) { return scienceId < kFirstVolumeScience ? scienceId - 1 : scienceId; }
+constexpr int ScienceIdOf(int itemIndex) { return itemIndex < kFirstVolumeScienceIndex ? itemIndex + 1 : itemIndex; }
+constexpr int ScienceIndexOf(int scienceId) { return scienceId < kFirstVolumeScienceIndex ? scienceId - 1 : scienceId; }
 
 }  // namespace wk

@@ -10,8 +10,15 @@ struct Deployment : BuildSettings {
   // An empty address means the backend inside the game.
   std::string serverLink_prod;
   std::string serverLink_test;
+  // A path on the backend, or a whole address.
   std::string bundlesLink = "/bundles/";
   Endpoints paths;
+  std::string loginMail;
+
+  // For testers: log in as this identity, and load the test bundles.
+  bool useTestAuthIdent = false;
+  std::string testAuthIdent;
+  bool loadTestBundle = false;
 };
 
 }  // namespace wk

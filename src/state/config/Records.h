@@ -20,6 +20,8 @@ struct SpellSetting;
 struct TowerSetting;
 struct VolumeSetting;
 
+inline constexpr int kFirstVolumeScienceIndex = 1000;
+
 // The least and the greatest value, both included.
 using IntRange = std::pair<int, int>;
 

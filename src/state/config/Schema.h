@@ -183,11 +183,15 @@ WK_RECORD(ShopSetting, priceInCoins, materialCount, talantMedalAndDrawingCount, 
 WK_RECORD(BuildSettings, buildNumber, isTesterBuild, openAllLevels, noEnergyForMissions, rotateDailyQuests,
           dontShowTutorial, openAllTowers, useTestServer, unlockMagic)
 
-WK_DERIVED_RECORD(Deployment, BuildSettings, serverLink_prod, serverLink_test, bundlesLink, paths)
+WK_RECORD(NewAccount::Letter, title, sender, bodyText)
+WK_RECORD(NewAccount::Mail, ru, en)
+WK_RECORD(NewAccount, energyCap, mails)
+
+WK_DERIVED_RECORD(Deployment, BuildSettings, serverLink_prod, serverLink_test, bundlesLink, paths, loginMail, useTestAuthIdent, testAuthIdent, loadTestBundle)
 
 WK_DERIVED_RECORD(Settings, LookSettings, startMissionResources, testerStartMissionResources, maxMana, difficultyDatas,
                   oppositeElementMult, sameElementMult, rankAbilities, chapters, startTutorialMission, testMission,
-                  dailyQuestPackSettings, weekQuestPackSettings, monthQuestPackSettings, seasonDatas,
+                  dailyQuestPackSettings, weekQuestPackSettings, monthQuestPackSettings, newAccount, seasonDatas,
                   companyLeagueDatas, warLeagueDatas, buildLeagueDatas, scienceLeagueDatas, startGameResources,
                   testerStartGameResources, chestSetting, possibleRewardList, rewardGallery, shop, buildScienceSettings,
                   scienceStartResources, scienceCource, talantMedalChanceSciences, drawingChanceSciences,

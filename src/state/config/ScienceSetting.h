@@ -6,8 +6,6 @@
 
 namespace wk {
 
-inline constexpr int kFirstVolumeScienceIndex = 1000;
-inline constexpr int kVolumeQualityCount = 4;
 
 enum class ParameterType {
   damage,

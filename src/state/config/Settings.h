@@ -2,6 +2,7 @@
 
 #include "state/config/Catalog.h"
 #include "state/config/EnemySetting.h"
+#include "state/config/NewAccount.h"
 #include "state/config/ProgressRecords.h"
 #include "state/config/ShopSetting.h"
 
@@ -27,6 +28,7 @@ struct Settings : LookSettings {
   std::vector<DailyQuestPackSetting> monthQuestPackSettings;
 
   // Progress.
+  NewAccount newAccount;
   std::vector<SeasonData> seasonDatas;
   std::vector<CompanyLeagueData> companyLeagueDatas;
   std::vector<WarLeagueData> warLeagueDatas;

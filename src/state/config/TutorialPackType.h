@@ -40,5 +40,6 @@ enum class TutorialPackType {
   moving_spawner,
   tower_destruction
 };
+inline constexpr int kTutorialPackCount = static_cast<int>(TutorialPackType::tower_destruction) + 1;
 
 }  // namespace wk

@@ -1,0 +1,77 @@
+#include "backend/Api.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/storage/Digest.h"
+
+namespace wk::backend {
+namespace {
+
+constexpr int kUnauthorized = 401;
+constexpr int kForbidden = 403;
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+
+constexpr int kLongestIdentity = 256;
+// A login leaves the last few cookies valid, since requests that carry one of them may still be on their way.
+constexpr std::size_t kSessionsKept = 4;
+
+}  // namespace
+
+Api::Api(const Settings& settings, const Backend::Options& options)
+    : settings_(settings), options_(options), store_(options.database) {}
+
+Api::Reply Api::Answer(const std::string& path, std::string_view body, std::string_view session) {
+  try {
+    if (path == paths_.loginLink) return Login(body);
+    if (path == paths_.getDailyQuestLink) return {.body = WriteJson(TodaysOffers(settings_, Now()))};
+    const Operations::Reader* reader = operations_.Find(path);
+    if (!reader) throw Refusal(kNotFound, "There is no such operation");
+    return {.body = Run((*reader)(body), session)};
+  } catch (const Refusal& refusal) {
+    return {refusal.status, refusal.what()};
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "The backend failed at {}: {}\n", path, error.what());
+    return {kServerError, "The account could not be read or saved"};
+  }
+}
+
+Api::Reply Api::Login(std::string_view body) {
+  const auto request = ReadOrRefuse<GetLoginData>(body, JsonMode::strict);
+  const std::string& identity = OfLength("loginAuthIdent", request.loginAuthIdent, 1, kLongestIdentity);
+  Reply reply{.session = RandomToken()};
+  store_.UpdateOrCreate(Digest(identity), [&](int id, Account& account) {
+    account.sessions.push_back(Digest(reply.session));
+    if (account.sessions.size() > kSessionsKept) account.sessions.erase(account.sessions.begin());
+    Visit visit = Open(id, account);
+    reply.body = WriteJson(LogIn(visit));
+  });
+  return reply;
+}
+
+std::string Api::Run(const Operations::Call& call, std::string_view session) {
+  if (session.empty()) throw Refusal(kUnauthorized, "Log in first");
+  const Refusal notYours(kForbidden, "This cookie does not belong to that account");
+  std::string answer;
+  const bool found = store_.Update(call.accountId, [&](int id, Account& account) {
+    if (std::ranges::count(account.sessions, Digest(session)) == 0) throw notYours;
+    Visit visit = Open(id, account);
+    answer = call.answer(visit);
+  });
+  if (!found) throw notYours;
+  return answer;
+}
+
+DateTime Api::Now() const { return std::chrono::floor<Ticks>(options_.clock()); }
+
+// Nothing runs between requests: an account catches up with the clock whenever it is looked at.
+Visit Api::Open(int id, Account& account) const {
+  Visit visit{id, account, Now(), settings_, options_.testerBuild};
+  RestoreEnergy(visit);
+  FinishDueWork(visit);
+  return visit;
+}
+
+}  // namespace wk::backend

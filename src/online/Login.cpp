@@ -1,0 +1,181 @@
+// LoginManager: choosing an identity, the login itself, and what follows it.
+
+#include <algorithm>
+
+#include "castle/UpgradeTimers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/storage/DataFolder.h"
+#include "frame/AssetBundleManager.h"
+#include "frame/EventManager.h"
+#include "frame/LocalizationManager.h"
+#include "online/LoginManager.h"
+#include "online/StateReads.h"
+#include "online/protocol/Periods.h"
+#include "state/DataManager.h"
+#include "state/config/BuildScienceSetting.h"
+
+namespace wk {
+namespace {
+
+constexpr float kIdentityWaitSeconds = 3;
+constexpr std::size_t kShortestSettingsText = 4;
+constexpr int kNicknameNumbers = 9999;
+
+// An answer that lacks one of these is no login answer. In particular, a missing name is not an empty one, which would
+// wipe the device.
+struct RequiredTexts {
+  std::string loginName, loginInfo, books, achivments, chestTmr, bonusTmr;
+};
+WK_RECORD(RequiredTexts, loginName, loginInfo, books, achivments, chestTmr, bonusTmr)
+
+// The identity is the account's only secret.
+std::string Masked(const std::string& identity) {
+  constexpr std::size_t kShown = 4;
+  return "..." + (identity.size() > kShown ? identity.substr(identity.size() - kShown) : "");
+}
+
+void StartAfresh(DataManager& data) {
+  UpgradeTimers::instance->AbandonAll();
+  DataManager::ClearData();
+  data.Init();
+  data.isFirstLaunch = true;
+}
+
+void UnlockMagic(DataManager& data) {
+  data.buildScienceItemDatas[kMageGuildIndex].level = 4;
+  for (int shrine = kFirstShrineIndex; shrine <= kLastShrineIndex; ++shrine) {
+    data.buildScienceItemDatas[shrine].level = 1;
+  }
+}
+
+}  // namespace
+
+void LoginManager::Start() {
+  StartRoutine(RunQueue(&requestQueue_));
+  StartRoutine(RunQueue(&bundleRequestQueue_));
+  AutoLogin();
+}
+
+void LoginManager::OnAppFocus(bool focused) {
+  if (focused && loggedIn) QueueTimerReads(*this);
+}
+
+std::string LoginManager::DeviceIdentificator() { return DataFolder::Get().DeviceIdentifier(); }
+
+void LoginManager::AutoLogin() {
+  SetCurrentLoginAuthIdent();
+  StartRoutine(LoginCor());
+}
+
+void LoginManager::SetCurrentLoginAuthIdent() {
+  if (deployment_.useTestAuthIdent) {
+    curLoginAuthIdent = deployment_.testAuthIdent;
+    return;
+  }
+  LoggedInData& saved = DataManager::data.loggedInData;
+  if (saved.Identifier(saved.loginType).empty()) {
+    if (saved.device_ID.empty()) saved.device_ID = DeviceIdentificator();
+    saved.loginType = LoginType::device_id;
+  }
+  loginType = saved.loginType;
+  curLoginAuthIdent = saved.Identifier(loginType);
+  Log::Info("AuthIdent = {}", Masked(curLoginAuthIdent));
+}
+
+void LoginManager::LoginByType(LoginType type) { AddRequest(SelectIdentity(type)); }
+
+// The social networks have no sign-in of their own, so choosing one files the identity in use under its name.
+Routine LoginManager::SelectIdentity(LoginType type) {
+  loginType = type;
+  if (type == LoginType::device_id) curLoginAuthIdent = DeviceIdentificator();
+  for (float waited = 0; curLoginAuthIdent.empty() && waited < kIdentityWaitSeconds; waited += Time::Delta()) {
+    co_await NextFrame();
+  }
+
+  LoggedInData& saved = DataManager::data.loggedInData;
+  if (curLoginAuthIdent.empty()) {
+    saved.loginType = LoginType::none;
+    ConnectionError();
+    co_return;
+  }
+  saved.Use(type, curLoginAuthIdent);
+  StartRoutine(LoginCor());
+}
+
+Routine LoginManager::LoginCor() {
+  serverLink = DataManager::instance->useTestServer ? deployment_.serverLink_test : deployment_.serverLink_prod;
+  const auto request = std::make_shared<Request>();
+  request->link = loginLink;
+  request->jsonData = WriteJson(GetLoginData{curLoginAuthIdent, deployment_.loginMail, "ru"});
+  request->onComplete = std::bind_front(&LoginManager::SetPlayerData, this);
+  co_await WebRequest(request);
+  if (disconnected_) co_return;
+
+  QueueStateReads(*this);
+  AddRequest(FinishLoginCor());
+}
+
+void LoginManager::SetPlayerData(const std::string& answer) {
+  // Everything that can be malformed is read before anything is changed.
+  ReadJson<RequiredTexts>(answer, JsonMode::strict);
+  const MainMenuData& menu = mainMenuData = ReadJson<MainMenuData>(answer);
+  const auto volumeSlots = DeserializeDictionary(menu.books);
+  const auto achievements = DeserializeDictionaryAchivement(menu.achivments);
+  const DateTime serverTime = DateTimeOfTicks(menu.serverTime);
+  const DateTime chestOpened = ParseDateTime(menu.chestTmr);
+  const DateTime missionStarted = ParseDateTime(menu.bonusTmr);
+  const bool hasSettings = menu.loginInfo.size() >= kShortestSettingsText;
+  const SettingData settings = hasSettings ? ReadJson<SettingData>(menu.loginInfo)
+                                           : SettingData{.language = LocalizationManager::GetSystemLang()};
+  const int maxCompletedLevel = LocalLevel(menu.curren_level);
+
+  DataManager& data = *DataManager::instance;
+  const bool newAccount = menu.loginName.empty();
+  if (newAccount) StartAfresh(data);
+
+  AllPlayerData& player = data.allPlayerData;
+  player.authIdent = curLoginAuthIdent;
+  player.loginID = menu.loginId;
+  player.avatarID = menu.avatarID;
+  player.frameID = menu.frameID;
+  player.nickName = newAccount ? fmt::format("Player{}", Random::Range(0, kNicknameNumbers)) : menu.loginName;
+
+  data.maxCompletedLevel = maxCompletedLevel;
+  data.maxEnergy = menu.energyCup;
+  data.curEnergy = menu.energy;
+  data.volumeSlots = volumeSlots;
+  data.rewardGalleryReceived = menu.rewardLevel;
+  // Now() adds the seconds since the game started, and must not count those before this login twice.
+  data.appStartTime = serverTime - (data.Now() - data.appStartTime);
+  data.adsPermission = menu.advPerm;
+  data.adsChestOpenDate = chestOpened;
+  data.adsMissionStartDate = missionStarted;
+  data.rateAppDone = menu.review;
+  data.dailyRewardDay = std::clamp(menu.everyday, 0, kDailyRewardChestDay);
+  data.dailyRewardReceived = menu.everydayGet;
+  for (const auto& [index, achievement] : achievements) data.achivementDatas[index] = achievement;
+  data.settingData = settings;
+  Screen::Get().targetFrameRate = settings.thirtyFPS ? 30 : 60;
+
+  if (newAccount || !hasSettings) SaveSettings();
+}
+
+Routine LoginManager::FinishLoginCor() {
+  loggedIn = true;
+  EventManager::OnLoggedIn.Raise();
+  LocalizationManager::OnLocalizationChanged.Raise();
+  if (DataManager::instance->unlockMagic) UnlockMagic(*DataManager::instance);
+  LoadBundles();
+  co_await NextFrame();
+}
+
+void LoginManager::LoadBundles() {
+  for (const char* bundle : AssetBundleManager::kBundles) {
+    AddBundleRequest(AssetBundleManager::instance->LoadBundleCor(bundle));
+  }
+}
+
+}  // namespace wk
