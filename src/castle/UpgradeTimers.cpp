@@ -13,7 +13,7 @@ template <class Setting>
 std::vector<const Setting*> TakeFinished(WorkSlots<Setting>& slots) {
   std::vector<const Setting*> finished;
   std::erase_if(slots, [&](const auto& entry) {
-    if (TimerManager::instance->timerDictionary.contains(entry.second->itemName)) return false;
+    if (TimerManager::instance->IsRunning(entry.second->itemName)) return false;
     finished.push_back(entry.second);
     return true;
   });

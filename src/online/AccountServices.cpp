@@ -1,7 +1,6 @@
 // LoginManager: what ties the player's local state to the backend's form of it.
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/World.h"
 #include "frame/EventManager.h"
@@ -19,10 +18,11 @@ constexpr std::pair<balance::Place, float Resource::*> kMaterialPlaces[] = {
     {balance::gem, &Resource::gem},   {balance::sulfur, &Resource::sulfur}, {balance::iron, &Resource::iron},
     {balance::gold, &Resource::gold}};
 
-constexpr std::pair<balance::Place, int Resource::*> kCounterPlaces[] = {{balance::coins, &Resource::coins},
-                                                                  {balance::energy_potions, &Resource::energyPotion},
-                                                                  {balance::talant_medals, &Resource::talantMedal},
-                                                                  {balance::drawings, &Resource::drawing}};
+constexpr std::pair<balance::Place, int Resource::*> kCounterPlaces[] = {
+    {balance::coins, &Resource::coins},
+    {balance::energy_potions, &Resource::energyPotion},
+    {balance::talant_medals, &Resource::talantMedal},
+    {balance::drawings, &Resource::drawing}};
 
 // From 0 to the largest integer, however large the amount.
 int Count(double amount) { return std::max(0, RoundToInt(amount)); }
@@ -93,7 +93,8 @@ std::map<int, AchivementData> LoginManager::DeserializeDictionaryAchivement(cons
 }
 
 void LoginManager::DeleteAccount() {
-  SendWebRequest(deleteAccountLink, GetInfo_small{PlayerId()}, std::bind_front(&LoginManager::ProcessDeleteAccount, this));
+  SendWebRequest(deleteAccountLink, GetInfo_small{PlayerId()},
+                 std::bind_front(&LoginManager::ProcessDeleteAccount, this));
 }
 
 void LoginManager::ProcessDeleteAccount(const std::string&) {

@@ -1,7 +1,6 @@
 #include "online/StateReads.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "castle/EnergyManager.h"
 #include "castle/UpgradeTimers.h"
@@ -136,7 +135,8 @@ LoginManager::Callback ApplyTimers(WorkSlots<Setting> UpgradeTimers::*member) {
     const std::vector<Row> rows = ReadRows<Row>(answer);
     // What it no longer lists is finished.
     for (const auto& [setting, level] : levelsWhenAsked) {
-      if (slots.Holds(*setting) && data.Level(*setting) == level) TimerManager::instance->StartTimer(setting->itemName, 0);
+      if (slots.Holds(*setting) && data.Level(*setting) == level)
+        TimerManager::instance->StartTimer(setting->itemName, 0);
     }
     for (const Row& row : rows) {
       const Setting& setting = SettingOf(row);
@@ -149,11 +149,13 @@ LoginManager::Callback ApplyTimers(WorkSlots<Setting> UpgradeTimers::*member) {
   };
 }
 
-LoginManager::Callback ApplyQuests(DailyQuestsData DataManager::*progress, const char* timer, std::chrono::hours period) {
+LoginManager::Callback ApplyQuests(DailyQuestsData DataManager::*progress, const char* timer,
+                                   std::chrono::hours period) {
   return [=](const std::string& answer) {
     const auto quests = ReadRecord<PlayerDailyQuestData>(answer);
     DataManager& data = *DataManager::instance;
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(ParseDateTime(quests.dayDate) + period - data.Now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::seconds>(ParseDateTime(quests.dayDate) + period - data.Now());
     data.*progress = {quests.dailyQuest, quests.getChest};
     TimerManager::instance->StartTimer(timer, RoundToInt(static_cast<double>(left.count())));
   };
@@ -196,18 +198,19 @@ void QueueStateReads(LoginManager& login) {
   login.SendWebRequest(login.getMailLink, small, ApplyMail);
 
   const GetInfo_big big{login.PlayerId()};
-  login.SendWebRequest(login.getBuildingsLink, big,
-                       ApplyLevels<BuildingServerData>(&DataManager::buildScienceItemDatas, &UpgradeTimers::buildingTimers));
+  login.SendWebRequest(
+      login.getBuildingsLink, big,
+      ApplyLevels<BuildingServerData>(&DataManager::buildScienceItemDatas, &UpgradeTimers::buildingTimers));
   QueueBuildingTimers(login);
   login.SendWebRequest(login.getSciencesLink, big,
                        ApplyLevels<ScienceServerData>(&DataManager::scienceItemDatas, &UpgradeTimers::scienceTimers));
   QueueScienceTimers(login);
   login.SendWebRequest(login.getPlayerDailyQuestLink, big,
-                       ApplyQuests(&DataManager::dailyQuestsData, "dailyQuest", kDayQuestPeriod));
+                       ApplyQuests(&DataManager::dailyQuestsData, TimerManager::kDailyQuest, kDayQuestPeriod));
   login.SendWebRequest(login.getPlayerWeekQuestLink, big,
-                       ApplyQuests(&DataManager::weekQuestsData, "weekQuest", kWeekQuestPeriod));
+                       ApplyQuests(&DataManager::weekQuestsData, TimerManager::kWeekQuest, kWeekQuestPeriod));
   login.SendWebRequest(login.getPlayerMonthQuestLink, big,
-                       ApplyQuests(&DataManager::monthQuestsData, "monthQuest", kMonthQuestPeriod));
+                       ApplyQuests(&DataManager::monthQuestsData, TimerManager::kMonthQuest, kMonthQuestPeriod));
 
   login.SendWebRequest(login.getDailyQuestLink, "", ApplyOffers);
 }

@@ -6,6 +6,7 @@
 
 namespace wk {
 
+inline constexpr int kVolumeQualityCount = 4;
 
 enum class ParameterType {
   damage,
