@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,9 +57,6 @@ class Input : public Service<Input> {
 
   // A touch shows each of its phases for a frame of its own, however quickly they were fed.
   void BeginFrame();
-
-  // Reads the system's clipboard; the window sets it.
-  std::function<std::string()> readClipboard;
 
  private:
   struct TouchEvent {

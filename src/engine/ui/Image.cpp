@@ -52,12 +52,20 @@ void Image::Draw(DrawList& list, const UiState& state) {
   const Rect part = FilledPart();
   const Rect shown = box.Intersection({rect.min + part.min * rect.Size(), rect.min + part.max * rect.Size()});
   if (fit == Fit::stretch && sprite.Borders().Any()) {
-    list.AddSliced(sprite, shown, state.toScreen, paint, detailScale);
+    list.AddSliced(sprite, shown, state.toScreen, paint, BorderScale(box.Size()));
   } else if (fill == Fill::whole && fit != Fit::cover) {
     list.AddStretched(sprite, rect, state.toScreen, paint);
   } else {
     AddCropped(list, sprite, rect, shown, state.toScreen, paint);
   }
+}
+
+// The ends of a sprite that is sliced one way only grow with its thickness, and so keep their shape.
+float Image::BorderScale(Vec2 size) const {
+  const SliceBorders borders = sprite.Borders();
+  if (borders.top + borders.bottom == 0) return size.y / sprite.Size().y;
+  if (borders.left + borders.right == 0) return size.x / sprite.Size().x;
+  return detailScale;
 }
 
 Rect Image::FilledPart() const {
@@ -96,7 +104,7 @@ void Image::DrawSector(DrawList& list, const Rect& rect, const Affine& toScreen,
 
 void Backdrop::Draw(DrawList& list, const UiState& state) {
   const Rect rect = OwnBox().LocalRect();
-  if (blur) list.Blur(state.toScreen.Bounds(rect), state.tint.a);
+  if (blur && (!source || source->Live())) list.Blur(state.toScreen.Bounds(rect), state.tint.a);
   list.AddRect(rect, state.toScreen, color * state.tint);
 }
 

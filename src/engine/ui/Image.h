@@ -32,13 +32,19 @@ class Image final : public Graphic {
  private:
   void DrawTiles(DrawList& list, const Rect& rect, const Affine& toScreen, Color paint) const;
   void DrawSector(DrawList& list, const Rect& rect, const Affine& toScreen, Color paint) const;
+  float BorderScale(Vec2 size) const;
   Rect FilledPart() const;
 };
+
+// Lets a scene switch the blur of its backdrops on and off in one place.
+class BlurSource final : public Component {};
 
 // A wash of plain colour over what lies behind, which it can blur first.
 class Backdrop final : public Graphic {
  public:
   bool blur = false;
+  // With a source, it blurs only while that is enabled.
+  Handle<BlurSource> source;
 
   void Draw(DrawList& list, const UiState& state) override;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
@@ -60,9 +61,7 @@ void InputField::Edit(const Input::Keystroke& stroke) {
     case Key::backspace:
       if (caret_ > 0) letters.erase(--caret_, 1);
       break;
-    case Key::paste:
-      if (Input::Get().readClipboard) typed = Input::Get().readClipboard();
-      break;
+    case Key::paste: typed = Platform::Get().Clipboard(); break;
     case Key::escape: return OnBlur();
     case Key::enter: OnBlur(); return onSubmit.Raise(text);
     default: break;
