@@ -109,6 +109,7 @@ void Backdrop::Draw(DrawList& list, const UiState& state) {
 }
 
 void UiLine::Draw(DrawList& list, const UiState& state) {
+  constexpr float kLengthToMiddle = 4;
   if (points.size() < 2) return;
   // Each piece runs a little into the next, which closes the gaps on the outside of a bend.
   const float overlap = width * (cornerRadius > 0 ? 0.08f : 0.5f);
@@ -117,7 +118,8 @@ void UiLine::Draw(DrawList& list, const UiState& state) {
     if (SamePosition(path[i - 1], path[i])) continue;
     const Rect piece{{-overlap, -width / 2}, {Distance(path[i - 1], path[i]) + overlap, width / 2}};
     const Affine along = Affine::Of(path[i - 1], AngleOf(path[i] - path[i - 1]), {1, 1});
-    list.AddStretched(sprite, piece, state.toScreen * along, color * state.tint);
+    const Rect whole = Rect::Around(piece.Centre(), piece.Size() * Vec2{kLengthToMiddle, 1} / 2.f);
+    AddCropped(list, sprite, whole, piece, state.toScreen * along, color * state.tint);
   }
 }
 

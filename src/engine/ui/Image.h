@@ -49,7 +49,7 @@ class Backdrop final : public Graphic {
   void Draw(DrawList& list, const UiState& state) override;
 };
 
-// A sprite drawn along a path in the object's own space.
+// The middle of a sprite, without its ends, drawn along a path in the object's own space.
 class UiLine final : public Graphic {
  public:
   Sprite sprite;

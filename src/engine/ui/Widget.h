@@ -63,10 +63,13 @@ class Mask final : public Widget {
   void Affect(UiState& state) const override { state.ClipTo(OwnBox()); }
 };
 
-// While enabled, takes the colour out of its object and everything below it.
+// While enabled, greys and dims its object and everything below it.
 class GreyLook final : public Widget {
  public:
-  void Affect(UiState& state) const override { state.grey = true; }
+  void Affect(UiState& state) const override {
+    if (!state.grey) state.tint = state.tint * Color{0.72f, 0.72f, 0.72f};
+    state.grey = true;
+  }
 };
 
 }  // namespace wk

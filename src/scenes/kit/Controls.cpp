@@ -23,7 +23,7 @@ Sprite FaceSprite(const std::string& shape, Face face) {
 std::string ShortName(Sprite icon) { return icon ? icon.Name().substr(icon.Name().rfind('/') + 1) : "Button"; }
 
 Node Captioned(Node button, Words words, const Style& style, Sprite icon) {
-  if (icon) AddIcon(button, icon, style.text.size * 1.35f);
+  if (icon) AddIcon(button, icon, style.text.size * 0.8f + 18);
   AddLabel(button, std::move(words), style);
   return button.Clickable();
 }

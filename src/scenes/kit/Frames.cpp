@@ -48,28 +48,29 @@ WindowParts Furnish(Node root, Node frame, Words title, Margins padding, float r
 }  // namespace
 
 WindowParts AddWindow(Node parent, std::string name, Words title) {
-  const Node root = AddWindowRoot(parent, std::move(name), "ui-window", PanelType::fullscreen);
+  const Node root = AddWindowRoot(parent, std::move(name), "window", PanelType::fullscreen);
   return Furnish(root, AddOak(root, "ui/frame").Fill({34, 128, 34, 18}), std::move(title), {52, 68, 52, 48}, 116);
 }
 
 WindowParts AddDialog(Node parent, std::string name, Words title, Vec2 size) {
-  const Node root = AddWindowRoot(parent, std::move(name), "ui-window", PanelType::panel);
+  const Node root = AddWindowRoot(parent, std::move(name), "window", PanelType::panel);
   const Node frame = AddOak(root, "ui/frame").Size(size.x, size.y).At(Align::centre, {0, -24});
   return Furnish(root, frame, std::move(title), {60, 80, 60, 54}, 116);
 }
 
 WindowParts AddModal(Node parent, std::string name, Words title, float width) {
-  const Node root = AddWindowRoot(parent, std::move(name), "ui-window", PanelType::modal_question);
-  const WindowParts modal = Furnish(root, AddOak(root, "ui/frame-small").Width(width), std::move(title), {64, 84, 64, 50}, 100);
+  const Node root = AddWindowRoot(parent, std::move(name), "window", PanelType::modal_question);
+  const WindowParts modal =
+      Furnish(root, AddOak(root, "ui/frame-small").Width(width), std::move(title), {64, 84, 64, 50}, 100);
   modal.body.Column(28, Align::centre);
   modal.frame["Ribbon"].MaxWidth(width - 170);
   return modal;
 }
 
 WindowParts AddScrollFrame(Node parent, std::string name, Words title, Vec2 size) {
-  const Node root = AddWindowRoot(parent, std::move(name), "ui-scroll", PanelType::scroll);
+  const Node root = AddWindowRoot(parent, std::move(name), "scroll", PanelType::scroll);
   const Node frame = AddParchment(root).Named("Frame").Size(size.x, size.y).At(Align::centre, {0, -24});
-  frame.Pad({72, 52, 72, 56});
+  frame.Pad({72, 62, 72, 60});
   const Node heading = AddLabel(frame, std::move(title), Style::paperTitle).Named("Title");
   const Node body = AddColumn(frame, 16).Named("Body").Grow();
   for (const Vec2 edge : {Align::top, Align::bottom}) AddImage(frame, "ui/scroll-roll").Along(edge, 52, {-46, -16});
@@ -77,9 +78,9 @@ WindowParts AddScrollFrame(Node parent, std::string name, Words title, Vec2 size
 }
 
 BookParts AddBook(Node parent, std::string name) {
-  const Node root = AddWindowRoot(parent, std::move(name), "ui-book", PanelType::book);
+  const Node root = AddWindowRoot(parent, std::move(name), "book", PanelType::book);
   const Node frame = AddImage(root, "ui/open-book").Named("Frame").Size(1600, 900).At(Align::centre, {0, -40}).Solid();
-  const Node body = AddBox(frame, "Body").Fill({104, 72, 104, 92});
+  const Node body = AddBox(frame, "Body").Fill({116, 72, 116, 110});
   return {root, frame, body, AddClose(frame, {-30, -44})};
 }
 
@@ -89,7 +90,7 @@ PageParts AddPages(Node bookBody, std::string name) {
 }
 
 Node AddTint(Node parent, std::string name, bool blur) {
-  const Node tint = AddAnimatedRoot(parent, std::move(name), "ui-tint");
+  const Node tint = AddAnimatedRoot(parent, std::move(name), "fade");
   Backdrop& backdrop = tint.Add<Backdrop>();
   backdrop.color = Palette::dim;
   backdrop.blur = blur;

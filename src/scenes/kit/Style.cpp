@@ -19,7 +19,7 @@ constexpr Style Light(Font font, float size, Color color = Palette::main, float 
 }  // namespace
 
 constinit const Style Style::title = Light(Font::display, 56, Palette::main, 0.07f);
-constinit const Style Style::button = Light(Font::display, 42, Palette::main, 0.07f);
+constinit const Style Style::button = Light(Font::display, 46, Palette::main, 0.07f);
 constinit const Style Style::heading = Light(Font::display, 32, Palette::highlight);
 constinit const Style Style::name = Light(Font::display, 28);
 constinit const Style Style::number = Light(Font::bold, 32);
