@@ -6,7 +6,6 @@
 // What the player's record and the settings say about missions.
 namespace wk {
 
-inline constexpr int kMissionsPerChapter = 10;
 inline constexpr int kLastChapter = 6;
 
 // The mission that is being played, or about to be. Throws when none has been chosen.

@@ -14,6 +14,8 @@
 namespace wk {
 namespace {
 
+constexpr std::string_view kPresetsKey = "like";
+
 void DefaultTo(std::string& name, const Identified& record) {
   if (name.empty()) name = record.id;
 }
@@ -23,10 +25,23 @@ void FillIn(Identified&) {}
 void FillIn(EnemySetting& enemy) { DefaultTo(enemy.prefab, enemy); }
 void FillIn(TowerSetting& tower) { DefaultTo(tower.prefab, tower); }
 void FillIn(SpellSetting& spell) { DefaultTo(spell.spellPrefab, spell); }
-void FillIn(MissionSetting& mission) { DefaultTo(mission.sceneName, mission); }
 void FillIn(BuildScienceSetting& building) { DefaultTo(building.itemName, building); }
 void FillIn(ScienceSetting& science) { DefaultTo(science.itemName, science); }
 void FillIn(VolumeSetting& volume) { DefaultTo(volume.itemName, volume); }
+
+void FillIn(MissionSetting& mission) {
+  DefaultTo(mission.sceneName, mission);
+  if (mission.missionName_key.empty()) mission.missionName_key = mission.id + "_name";
+  if (mission.missionDescription_key.empty()) mission.missionDescription_key = mission.id + "_description";
+  if (mission.missionSceneIndex < kFirstSideMissionIndex) {
+    mission.missionChapter = mission.missionSceneIndex / kMissionsPerChapter;
+    mission.missionIndexInChapter = mission.missionSceneIndex % kMissionsPerChapter;
+  }
+  WaveGeneratorSetting& waves = mission.waveGeneratorSetting;
+  if (waves.elementPercents.empty()) {
+    for (const EnemySetting* enemy : waves.enemiesList) waves.elementPercents[enemy->element] = 1;
+  }
+}
 
 // Every record is first declared under its id and only then read, so that files may refer to each other in any order.
 class Loader : public ReadObserver {
@@ -51,6 +66,17 @@ class Loader : public ReadObserver {
       for (const Document& entry : file->root.children) Declare<T>(entry.key, entry, *file);
     }
     folders_[typeid(T)] = folder;
+  }
+
+  // Each file of the folder is a dictionary from names to partial records, which others start from with `like`.
+  void DeclarePresets(const std::string& folder) {
+    for (const ParsedFile* file : Parse(folder)) {
+      for (const Document& entry : file->root.children) {
+        if (!presets_.try_emplace(entry.key, &entry, file).second) {
+          Fail(*file, entry.line, entry.key + ": another file has this preset too");
+        }
+      }
+    }
   }
 
   // Each file of the folder gives some of the fields of Settings itself.
@@ -102,9 +128,24 @@ class Loader : public ReadObserver {
     T* record = settings_.catalog.Add<T>(id);
     if (!record) Fail(file, document.line, id + ": another file has this id too");
     reads_.push_back([this, record, &document, &file] {
-      Read(document, file, *record);
+      ReadWithPresets(document, file, *record);
       FillIn(*record);
     });
+  }
+
+  // The presets are read in their order and then the record's own fields, each over what came before.
+  template <class T>
+  void ReadWithPresets(Document document, const ParsedFile& file, T& record) {
+    if (const Document* names = document.Find(kPresetsKey)) {
+      if (names->kind != Document::Kind::list) Fail(file, names->line, "like: expected a list of presets");
+      for (const Document& name : names->children) {
+        const auto preset = presets_.find(name.scalar);
+        if (preset == presets_.end()) Fail(file, name.line, fmt::format("there is no preset '{}'", name.scalar));
+        Read(*preset->second.first, *preset->second.second, record);
+      }
+      std::erase_if(document.children, [](const Document& field) { return field.key == kPresetsKey; });
+    }
+    Read(document, file, record);
   }
 
   template <class T>
@@ -122,6 +163,7 @@ class Loader : public ReadObserver {
   SourceMap* sources_;
   std::list<ParsedFile> files_;
   std::map<std::type_index, std::string> folders_;
+  std::map<std::string, std::pair<const Document*, const ParsedFile*>> presets_;
   std::vector<std::function<void()>> reads_;
   const ParsedFile* reading_ = nullptr;
 };
@@ -160,12 +202,14 @@ std::unique_ptr<Settings> LoadSettings(const ContentFiles& content, SourceMap* s
   loader.DeclareFiles<TowerSetting>("towers");
   loader.DeclareFiles<SpellSetting>("spells");
   loader.DeclareFiles<BuildScienceSetting>("buildings");
-  loader.DeclareFiles<MissionSetting>("missions");
   loader.DeclareFamilies<EnemySetting>("enemies");
   loader.DeclareFamilies<GlobalEffectSetting>("weather");
   loader.DeclareFamilies<ScienceSetting>("sciences");
   loader.DeclareFamilies<VolumeSetting>("volumes");
   loader.DeclareFamilies<AchivementSetting>("achievements");
+  // After the enemies, since missions are filled in from them.
+  loader.DeclarePresets("missions/presets");
+  loader.DeclareFiles<MissionSetting>("missions");
   loader.ReadAll();
   DrawLists(*settings);
   return settings;

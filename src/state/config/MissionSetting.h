@@ -6,6 +6,7 @@
 namespace wk {
 
 inline constexpr int kDifficultyCount = 3;
+inline constexpr int kMissionsPerChapter = 10;
 // Quest, tutorial and test missions are numbered from here up.
 inline constexpr int kFirstSideMissionIndex = 1000;
 
@@ -56,11 +57,11 @@ struct MissionSetting : Identified {
   enum class MissionBiomType { valley, forest, meadow, snow, rocks, lava, thicket, cave };
 
   std::string missionLocalizeCategory = "Missions";
-  std::string missionName_key;
+  std::string missionName_key;  // <id>_name unless stated, and likewise <id>_description
   std::string missionDescription_key;
   std::string sceneName;  // the map; the id unless stated
   int missionSceneIndex = 0;
-  int missionChapter = 0;
+  int missionChapter = 0;  // in the campaign, this and the next follow from the index
   int missionIndexInChapter = 0;
   int energyPrice = 0;
   MissionType missionType = MissionType::company;

@@ -30,7 +30,8 @@ struct WaveGeneratorSetting {
   int waveAmount = 1;  // the wave at which growth stops
   IntRange mobInWaveBaseAmountDispersion{1, 1};
   WaveAmountAdd waveAmountAdd;
-  std::map<Element, int> elementPercents;  // weights; an element that is left out is never drawn
+  // Weights; an element that is left out is never drawn. Unless stated, the listed enemies' elements weigh the same.
+  std::map<Element, int> elementPercents;
   SpawnerTypeChange spawnerTypeChange = SpawnerTypeChange::constant;
   SpawnerType spawnerType = SpawnerType::onceStable;
   std::vector<SpawnerTypeByWave> spawnerTypeByWave;

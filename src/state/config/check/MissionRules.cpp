@@ -16,6 +16,20 @@ bool Draws(const WaveGeneratorSetting& waves, const EnemySetting* enemy) {
          std::ranges::count(waves.enemiesList, enemy) > 0;
 }
 
+// Whether a wave can hold the kind, or an enemy that calls it in.
+bool CanAppear(const MissionSetting& mission, const EnemySetting& kind) {
+  const WaveGeneratorSetting& waves = mission.waveGeneratorSetting;
+  // The share of tier 2 grows through a chapter, from none in its first mission.
+  const bool hasSecondTier = mission.missionType != MissionType::company || mission.missionMods || waves.isBossFight ||
+                             mission.missionIndexInChapter > 0;
+  return std::ranges::any_of(waves.enemiesList, [&](const EnemySetting* enemy) {
+    const bool callsIt = std::ranges::any_of(enemy->mobAbilities, [&](const MobAbilityClass& ability) {
+      return ability.mobToSpawn == &kind || ability.protectorToSpawn == &kind;
+    });
+    return (enemy == &kind || callsIt) && (enemy->tir == 1 || hasSecondTier);
+  });
+}
+
 void CheckWaves(ContentCheck& check, const WaveGeneratorSetting& waves) {
   if (waves.enemiesList.empty()) return;
   check.Positive(waves.waveAmount, "waveAmount");
@@ -28,6 +42,10 @@ void CheckWaves(ContentCheck& check, const WaveGeneratorSetting& waves) {
   }
   for (const EnemySetting* const& enemy : waves.enemiesList) {
     check.That(Draws(waves, enemy), enemy, fmt::format("{} is never drawn: its element has no weight", enemy->id));
+    const bool hasFirstTier = std::ranges::any_of(waves.enemiesList, [&](const EnemySetting* other) {
+      return other->element == enemy->element && other->rank == enemy->rank && other->tir == 1;
+    });
+    check.That(hasFirstTier, enemy, fmt::format("{} needs a tier 1 of its element and rank beside it", enemy->id));
   }
   for (const auto& entry : waves.elementPercents) {
     const bool hasFirstRank = std::ranges::any_of(waves.enemiesList, [&](const EnemySetting* enemy) {
@@ -68,7 +86,13 @@ void CheckTargetSubject(ContentCheck& check, const MissionSetting& mission, cons
   if (target.targetType == TargetType::get_skill && checkOffered(target.getSkillTarget.setting)) {
     check.Within(target.getSkillTarget.skillCount, 1, target.getSkillTarget.setting->skill.size(), "skillCount");
   }
-  if (target.targetType == TargetType::kill_enemies_type) check.Given(target.enemieTypeTarget.setting, "setting");
+  const EnemySetting* const& enemy = target.enemieTypeTarget.setting;
+  if (target.targetType == TargetType::kill_enemies_type && check.Given(enemy, "setting")) {
+    check.That(CanAppear(mission, *enemy), enemy, fmt::format("{} never comes in this mission", enemy->id));
+  }
+  if (target.targetType == TargetType::kill_waves || target.targetType == TargetType::kill_enemies) {
+    check.That(!mission.waveGeneratorSetting.enemiesList.empty(), target, "the mission has no waves");
+  }
 }
 
 void CheckTargets(ContentCheck& check, const MissionSetting& mission) {
