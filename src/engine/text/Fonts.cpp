@@ -103,9 +103,10 @@ float Fonts::Kerning(Font font, char32_t left, char32_t right) {
   Face& face = FaceOf(font);
   const auto [entry, isNew] = face.kernings.try_emplace({left, right});
   if (isNew) {
-    // Only the library's shaper reads modern kerning tables. The wide blank takes up any overhang of the last glyph.
-    constexpr char32_t kBlank = 0xA0;
-    const char32_t pair[] = {left, right, kBlank, kBlank, 0}, single[] = {left, kBlank, kBlank, 0};
+    // Only the library's shaper reads modern kerning tables. A character that no font has kerns with nothing, and
+    // takes up any overhang of the glyph before it.
+    constexpr char32_t kNeutral = 0x10FFFD;
+    const char32_t pair[] = {left, right, kNeutral, 0}, single[] = {left, kNeutral, 0};
     const float added = WidthOf(face.measuring.get(), pair) - WidthOf(face.measuring.get(), single);
     entry->second = added / kMeasuringSize - Advance(font, right);
   }

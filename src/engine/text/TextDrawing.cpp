@@ -25,12 +25,12 @@ void TextLayout::Draw(DrawList& list, const Affine& toScreen, float restingScale
   if (style.size * scale < 2) return;
   const int pixelSize = std::min(RoundToInt(style.size * RasterScale(scale, restingScale)), kLargestPixelSize);
 
-  // At rest, each glyph's pixels are laid exactly on the screen's.
+  // At rest, a glyph's rows of pixels lie exactly on the screen's. Snapping sideways too would make the spacing uneven.
   const bool atRest = pixelSize < kLargestPixelSize && SamePosition(toScreen.xAxis, {restingScale, 0}) &&
                       SamePosition(toScreen.yAxis, {0, restingScale});
   const float unitsPerPixel = style.size / pixelSize;
   Affine place = atRest ? Affine{} : Affine{toScreen.xAxis * unitsPerPixel, toScreen.yAxis * unitsPerPixel};
-  const auto snapped = [&](Vec2 point) { return atRest ? Vec2{std::round(point.x), std::round(point.y)} : point; };
+  const auto snapped = [&](Vec2 point) { return atRest ? Vec2{point.x, std::round(point.y)} : point; };
   const Vec2 origin = snapped(toScreen.origin);
 
   GlyphAtlas& atlas = GlyphAtlas::Get();
