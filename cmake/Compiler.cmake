@@ -28,5 +28,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # A forked linker reports success while it still holds the program open, and the bake then fails to start.
+  add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
