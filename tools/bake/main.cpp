@@ -6,6 +6,7 @@
 
 #include "bake/Baker.h"
 #include "bake/Steps.h"
+#include "state/config/check/ContentCheck.h"
 
 namespace {
 
@@ -31,10 +32,11 @@ int main(int argc, char** argv) try {
   wk::AddFonts(baker);
 
   const bool terminal = isatty(STDOUT_FILENO);
-  const std::vector<std::string> errors = baker.Run([&](const std::string& line) {
+  std::vector<std::string> errors = baker.Run([&](const std::string& line) {
     fmt::print("{}{}", line, terminal ? "\x1b[K\r" : "\n");
     std::fflush(stdout);
   });
+  if (errors.empty()) errors = wk::CheckContent(wk::ContentFiles(argv[1]));
   for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
   return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

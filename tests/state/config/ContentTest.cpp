@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/Files.h"
+#include "state/config/ContentLoader.h"
+#include "state/config/ScienceSetting.h"
+#include "state/config/Settings.h"
+#include "state/config/TowerSetting.h"
+#include "state/config/check/ContentCheck.h"
+#include "support/TemporaryFolder.h"
+
+namespace wk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class SmallContent {
+ public:
+  SmallContent(std::initializer_list<ContentFile> files) {
+    WriteFileAtomically(folder_.Path() / "deployment.yaml", "");
+    for (const ContentFile& file : files) {
+      std::filesystem::create_directories((folder_.Path() / file.name).parent_path());
+      WriteFileAtomically(folder_.Path() / file.name, file.text);
+    }
+  }
+  operator ContentFiles() const { return ContentFiles(folder_.Path()); }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+TEST(Content, LinksRecordsAcrossFilesAndDrawsTheLists) {
+  const auto settings = LoadSettings(SmallContent{
+      {"settings/a.yaml", "testMission: test\nmaxMana: 7"},
+      {"missions/a.yaml", "missionSceneIndex: 1\nwaveGeneratorSetting: {enemiesList: [elite]}"},
+      {"missions/b.yaml", "missionSceneIndex: 0\nsceneName: ford"},
+      {"missions/test.yaml", "missionSceneIndex: 1000"},
+      {"enemies/fire.yaml", "imp: &imp {health: 9, mobAbilities: [{mobToSpawn: elite}]}\nelite: {<<: *imp, tir: 2}"},
+      {"towers/archer.yaml", "damage: 3\ntowerRadius: [1, 2, 3, 4]"},
+      {"towers/mill.yaml", "type: unique"},
+      {"sciences/all.yaml", "aim: {itemIndex: 4}\nthrift: {itemIndex: 1000, isVolumeScience: true}"},
+      {"volumes/all.yaml", "ledger: {itemIndex: 1, volumeSkills: [thrift]}"}});
+
+  ASSERT_EQ(settings->missions.size(), 2u);
+  EXPECT_EQ(settings->missions[0]->sceneName, "ford");
+  EXPECT_EQ(settings->missions[1]->sceneName, "a");
+  EXPECT_EQ(settings->testMission->missionSceneIndex, 1000);
+
+  const EnemySetting& elite = settings->catalog.At<EnemySetting>("elite");
+  EXPECT_THAT(settings->missions[1]->waveGeneratorSetting.enemiesList, ElementsAre(&elite));
+  EXPECT_EQ(elite.health, 9);
+  EXPECT_EQ(elite.prefab, "elite");
+  EXPECT_EQ(elite.mobAbilities.at(0).mobToSpawn, &elite);
+
+  ASSERT_THAT(settings->towerSettings, ElementsAre(settings->catalog.Find<TowerSetting>("archer")));
+  EXPECT_THAT(settings->towerSettings[0]->damage, ElementsAre(3, 3, 3, 3));
+  EXPECT_EQ(settings->scienceSettings.size(), 1u);
+  EXPECT_EQ(settings->Science(1000)->itemName, "thrift");
+}
+
+TEST(Content, FaultsNameTheirFileAndLine) {
+  struct Fault {
+    ContentFile file;
+    const char* place;
+    const char* what;
+  };
+  const Fault faults[] = {
+      {{"towers/a.yaml", "\nsciences: [lost]"}, "towers/a.yaml:2: ", "there is no 'lost' in sciences/"},
+      {{"enemies/z.yaml", "\nimp: {}"}, "enemies/z.yaml:2: ", "another file has this id"},
+      {{"settings/z.yaml", "\nmaxMana: 1"}, "settings/z.yaml:2: ", "another file gives this"},
+      {{"towers/a.yaml", "\nbuildIcon: lost"}, "towers/a.yaml:2: ", "no picture art/lost.svg"},
+      {{"towers/a.yaml", "\nidleSound: lost"}, "towers/a.yaml:2: ", "no sound 'lost'"},
+      {{"towers/a.yaml", "\ntowerName_key: lost"},
+       "towers/a.yaml:2: ",
+       "no text 'lost' in the category Fortifications"},
+      {{"towers/a.yaml", "damage:\n- 1\n- 0\n- 1\n- 1"}, "towers/a.yaml:3: ", "damage must be above 0"},
+      {{"enemies/z.yaml", "\nbat:\n  health: 2"}, "enemies/z.yaml:2: ", "needs a real element"},
+      {{"spells/a.yaml", "\nfinishActionDelay: 0.5"}, "spells/a.yaml:2: ", "outlasts the spell's finish"},
+      {{"missions/a.yaml", "\nmissionSceneIndex: 1"}, "missions/a.yaml:2: ", "missionSceneIndex 0 comes next"},
+      {{"missions/a.yaml", "targets:\n- {wavesToWin: 2}\n- {wavesToWin: 3}"},
+       "missions/a.yaml:3: ",
+       "one action could meet"},
+      {{"missions/a.yaml", "waveGeneratorSetting:\n  enemiesList: [imp]\n  elementPercents: {fire: 1, ice: 1}"},
+       "missions/a.yaml:3: ",
+       "needs an enemy of rank 1"},
+      {{"buildings/a.yaml", "buildScienceLevels:\n- conditions: [{conditionBuilding: a, conditionBuildingLevel: 1}]"},
+       "buildings/a.yaml:2: ",
+       "level must be from 0 to 0"},
+      {{"sciences/a.yaml", "a:\n  buildScienceLevels: [{price: {gold: 1}}]"},
+       "sciences/a.yaml:2: ",
+       "talent medals only"},
+      {{"Localization/A.csv", "Key,ru,en\nhi,Привет,Hi, you"}, "Localization/A.csv:2: ", "more cells than the header"}};
+
+  const ContentFile settings{"settings/a.yaml", "maxMana: 9"};
+  const ContentFile enemies{"enemies/a.yaml", "imp: {element: fire}"};
+  for (const Fault& fault : faults) {
+    EXPECT_THAT(CheckContent(SmallContent{settings, enemies, fault.file}),
+                Contains(AllOf(StartsWith(fault.place), HasSubstr(fault.what))));
+  }
+}
+
+TEST(Content, BundlesAddUpByTypeAndByVolume) {
+  Resource total;
+  total.Add(ResourceType::sulfur, 1.5f).Add(ResourceType::coin, 2e9f).Add(ResourceType::science_book, 1, 3);
+  total += Resource{.sulfur = 1, .coins = 2'000'000'000, .scienceBooks = {{5, 1}, {3, 2}}};
+  EXPECT_EQ(total, (Resource{.sulfur = 2.5f, .coins = INT_MAX, .scienceBooks = {{3, 3}, {5, 1}}}));
+  EXPECT_EQ(total.Amount(ResourceType::science_book), 4);
+  EXPECT_THROW(total[ResourceType::coin], std::out_of_range);
+}
+
+}  // namespace
+}  // namespace wk
