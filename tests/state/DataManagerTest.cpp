@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "state/config/AchivementSetting.h"
 #include "state/config/BuildScienceSetting.h"
