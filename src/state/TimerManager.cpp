@@ -5,6 +5,7 @@
 #include "castle/EnergyManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "frame/EventManager.h"
 #include "online/LoginManager.h"
 #include "online/protocol/Periods.h"
@@ -15,6 +16,22 @@ namespace {
 
 constexpr int kChestCooldownSeconds = 8 * 3600;
 constexpr int kMissionForAdsCooldownSeconds = 3600;
+
+// Gives waits that end on whole seconds. A plain wait of one second ends up to a frame late, which over a build of
+// hours adds up to minutes. Time lost in a longer stall is not made up.
+class Metronome {
+ public:
+  Wait NextSecond() {
+    const double now = Time::RealNow();
+    due_ = (now - due_ < kLongestLag ? due_ : now) + 1;
+    return RealSeconds(static_cast<float>(due_ - now));
+  }
+
+ private:
+  static constexpr double kLongestLag = 0.25;
+
+  double due_ = Time::RealNow();
+};
 
 }  // namespace
 
@@ -31,8 +48,9 @@ void TimerManager::StartCounting() {
 }
 
 Routine TimerManager::TickCor() {
+  Metronome metronome;
   while (true) {
-    co_await RealSeconds(1);
+    co_await metronome.NextSecond();
     Tick();
   }
 }
@@ -48,12 +66,13 @@ void TimerManager::Tick() {
 
 Routine TimerManager::EnergyCor() {
   timeToRestoreEnergy = EnergyManager::instance->secondsToNextAddEnergy / 1000;
+  Metronome metronome;
   while (true) {
     if (timeToRestoreEnergy <= 0) {
       timeToRestoreEnergy = kEnergyPointPeriod.count();
       Guarded(Owner(), [] { EnergyManager::instance->TimeRestoreEnergy(); });
     }
-    co_await RealSeconds(1);
+    co_await metronome.NextSecond();
     --timeToRestoreEnergy;
   }
 }

@@ -20,7 +20,8 @@ using testing::HasSubstr;
 class DataManagerTest : public WorldTest {
  protected:
   DataManager& Launch() {
-    world.Clear();
+    if (DataManager::instance) DataManager::instance->Owner().Destroy();
+    Frames(1);
     return scene.AddChild("Data").Add<DataManager>(settings);
   }
   std::string OnDisk() const { return ReadFileIfPresent(file).value_or(""); }
