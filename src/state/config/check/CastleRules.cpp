@@ -77,7 +77,10 @@ void CheckBuildings(ContentCheck& check) {
     check.Within(building->itemIndex, 0, kLastShrineIndex, "itemIndex");
     check.Given(building->buildScienceLevels, "buildScienceLevels");
     check.Within(building->startLevel, -1, std::ssize(building->buildScienceLevels) - 1, "startLevel");
-    if (building->type == BuildScienceType::tower) check.Given(building->towerSetting, "towerSetting");
+    if (building->type == BuildScienceType::tower && check.Given(building->towerSetting, "towerSetting")) {
+      check.That(building->towerSetting->buildScienceSetting == building, building->towerSetting,
+                 "the tower must name this building as its buildScienceSetting");
+    }
     if (building->type == BuildScienceType::castle_health) {
       check.That(building->startLevel >= 0, building->startLevel, "a new account owns the wall");
     }

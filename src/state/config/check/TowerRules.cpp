@@ -51,7 +51,6 @@ void CheckTower(ContentCheck& check, const TowerSetting& tower) {
   check.Given(tower.buildIcon, "buildIcon");
   CheckEveryLevel(check, tower.towerRadius, "towerRadius");
   CheckSkills(check, tower);
-  if (!check.settings.buildScienceSettings.empty()) check.Given(tower.buildScienceSetting, "buildScienceSetting");
   if (tower.type == TowerType::attack) CheckAttack(check, tower);
   if (tower.type == TowerType::mining) CheckEveryLevel(check, tower.mineMult, "mineMult");
   if (tower.type == TowerType::support) {
