@@ -20,8 +20,7 @@ using testing::HasSubstr;
 class DataManagerTest : public WorldTest {
  protected:
   DataManager& Launch() {
-    if (DataManager::instance) DataManager::instance->Owner().Destroy();
-    Frames(1);
+    world.Clear();
     return scene.AddChild("Data").Add<DataManager>(settings);
   }
   std::string OnDisk() const { return ReadFileIfPresent(file).value_or(""); }

@@ -13,6 +13,8 @@ World::~World() { Clear(); }
 void World::Clear() {
   sceneRoot_.DestroyNow();
   persistentRoot_.DestroyNow();
+  // The roots stay fit for use, so that the game can be started again in the same world.
+  for (Object* root : {&sceneRoot_, &persistentRoot_}) root->Build([](Object&) {});
 }
 
 void World::LoadScene(Scene scene) {
