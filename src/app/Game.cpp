@@ -1,0 +1,114 @@
+#include "app/Game.h"
+
+#include <optional>
+
+#include "backend/Backend.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/http/Http.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/triggers/Triggers.h"
+#include "engine/ui/Ui.h"
+#include "scenes/Scenes.h"
+#include "state/config/ContentLoader.h"
+
+namespace wk {
+namespace {
+
+std::chrono::system_clock::time_point WallTime() {
+  using Clock = std::chrono::system_clock;
+  return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::Wall())));
+}
+
+}  // namespace
+
+// Each may use those above it.
+struct Game::Services {
+  explicit Services(const Options& options)
+      : folder(options.dataFolder),
+        preferences(folder.Path() / "preferences"),
+        screen(options.width, options.height),
+        mixer(options.sound ? Mixer::Output::device : Mixer::Output::silent) {}
+  ~Services() { world.Clear(); }
+
+  DataFolder folder;
+  Preferences preferences;
+  Assets assets;
+  Deployment deployment = LoadDeployment();
+  std::optional<Backend> backend;
+  Http http;
+  Screen screen;
+  Input input;
+  Mixer mixer;
+  World world;
+  Triggers triggers;
+  Ui ui;
+  DrawList drawList;
+};
+
+Game::Game(const Options& options) : services_(std::make_unique<Services>(options)) {
+  Services& run = *services_;
+  Random::Seed(options.seed);
+  Time::SetWallClock(options.wallClock);
+  if (!run.preferences.Recovery().empty()) Log::Error("{}", run.preferences.Recovery());
+
+  Deployment& deployment = run.deployment;
+  if (options.adjust) options.adjust(deployment);
+  Platform::Get().appVersion = deployment.buildNumber;
+  std::string& server = deployment.useTestServer ? deployment.serverLink_test : deployment.serverLink_prod;
+  if (!options.server.empty()) server = options.server;
+  if (server.empty()) {
+    const Backend::Options backend{run.folder.Path() / "accounts.db", Assets::BundleFolder(), WallTime};
+    server = run.backend.emplace(BakedSettings(), backend).Address();
+  }
+
+  run.input.readClipboard = [] { return Platform::Get().Clipboard(); };
+  run.world.onFrameStart.Add([&run] {
+    run.http.Poll();
+    run.input.BeginFrame();
+    run.ui.HandleInput();
+  });
+  run.world.findScene = FindScene;
+  run.world.LoadScene(StartScene(deployment));
+}
+
+Game::~Game() {
+  services_->world.NotifyQuit();
+  services_.reset();
+  Time::SetWallClock({});
+}
+
+void Game::Step(double realSeconds) {
+  services_->world.Step(realSeconds);
+  services_->ui.Layout();
+  SavePreferences();
+}
+
+// A full disk is reported once, and play goes on; the changes are written as soon as they can be.
+void Game::SavePreferences() {
+  try {
+    services_->preferences.Save();
+    savingFails_ = false;
+  } catch (const StorageError& error) {
+    if (!std::exchange(savingFails_, true)) Log::Error("{}", error.what());
+  }
+}
+
+const DrawList& Game::Draw() {
+  DrawList& list = services_->drawList;
+  list.Reset(services_->screen.Size());
+  Camera::DrawMain(list);
+  services_->ui.Draw(list);
+  return list;
+}
+
+}  // namespace wk

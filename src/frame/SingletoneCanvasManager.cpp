@@ -1,0 +1,96 @@
+#include "frame/SingletoneCanvasManager.h"
+
+#include "castle/EnergyManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
+#include "frame/LocalizationManager.h"
+#include "frame/SceneLoader.h"
+#include "state/DataManager.h"
+#include "state/TimerManager.h"
+#include "state/config/BuildScienceSetting.h"
+#include "state/config/MissionSetting.h"
+#include "state/config/TowerSetting.h"
+
+namespace wk {
+namespace {
+
+std::string FullEnergyText() { return fmt::format("{0}/{0}", DataManager::instance->maxEnergy); }
+
+}  // namespace
+
+void SingletoneCanvasManager::OnEnable() {
+  Listen(World::Get().onSceneLoaded, &SingletoneCanvasManager::OnSceneLoaded);
+}
+
+void SingletoneCanvasManager::OpenPanel(const std::string& panelName) {
+  Object* named = FindWindow(panels, panelName);
+  Object& window = named ? *named : *panels.at(0);
+  ShowWindow(window);
+  PlayOpenSound(window);
+  ShowWindow(*tint);
+  if (panelName == "Energy Restored") energyRestoredText->text = FullEnergyText();
+}
+
+Routine SingletoneCanvasManager::OpenPanelAfterDelayCor(std::string panelName, float delay) {
+  co_await RealSeconds(delay);
+  OpenPanel(panelName);
+}
+
+Routine SingletoneCanvasManager::ClosePanelCor() {
+  BeginClosing(*tint);
+  Object* shown = FirstShown(panels);
+  const Handle<Object> window = shown ? *shown : *panels.at(0);
+  BeginClosing(*window);
+  PlayCloseSound(*window);
+  co_await RealSeconds(kWindowCloseTime);
+  window->SetActive(false);
+  tint->SetActive(false);
+}
+
+void SingletoneCanvasManager::GoToWindow(const std::string& windowName) {
+  ClosePanel();
+  panelToOpenInMainMenu = windowName;
+  SceneLoader::instance->LoadScene(SceneLoader::kMainMenu);
+}
+
+void SingletoneCanvasManager::OnSceneLoaded(const Scene& scene) { Log::Info("OnSceneLoaded: {}", scene.name); }
+
+void SingletoneCanvasManager::ShowNoEnergy(const MissionSetting& missionSetting, int difficulty) {
+  tempMissionSetting = &missionSetting;
+  tempDifficulty = difficulty;
+  const int potions = DataManager::instance->resources.energyPotion;
+  if (potions == 0) return OpenPanel("Energy Buy");
+  curPotionsText->text = fmt::format("1/{}", potions);
+  energyText->text = FullEnergyText();
+  OpenPanel("Energy Restore");
+}
+
+void SingletoneCanvasManager::UseEnergyPotion() {
+  if (SceneLoader::InMainMenu()) return GoToWindow("Storage");
+  EnergyManager::instance->UseEnergyPotion();
+  ClosePanel();
+  StartRoutine(OpenPanelAfterDelayCor("Energy Restored", kWindowCloseTime));
+}
+
+void SingletoneCanvasManager::StartMissionWithoutEnergy() {
+  ClosePanel();
+  TimerManager::instance->SecondsToFinishMissionForAdsReload(true);
+  Time::scale = 1;
+  DataManager::instance->curMissionSetting = tempMissionSetting;
+  DataManager::instance->curDifficulty = tempDifficulty;
+  SceneLoader::instance->LoadScene(tempMissionSetting->sceneName);
+}
+
+void SingletoneCanvasManager::ShowBuildingAlert(const TowerSetting& setting) {
+  const BuildScienceSetting& building = *setting.buildScienceSetting;
+  buildAlertText->text =
+      Localize("SingletoneModals", "13", {{"<Name>", Localize("Fortifications", setting.towerName_key)}}) + "\n" +
+      Localize("SingletoneModals", "14", {{"<Name>", Localize("Buildings", building.itemName_key)}, {"<num>", 1}});
+  OpenPanel("Build Alert");
+  Preferences::Get().SetText("cityHallOpen", building.itemName);
+}
+
+}  // namespace wk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "frame/Windows.h"
+#include "state/config/Records.h"
+
+namespace wk {
+
+class Text;
+struct Scene;
+
+// The overlay above every scene: the global windows, opened by name behind one tint, and the flows that run through
+// them, such as starting a mission without the energy for it.
+class SingletoneCanvasManager : public Component {
+ public:
+  static inline Handle<SingletoneCanvasManager> instance;
+
+  WindowList panels;
+  WindowList panelsToCheckClosed;
+  Handle<Object> tint;
+  Handle<Text> buildAlertText, curPotionsText, energyText, energyRestoredText;
+
+  // Main-menu windows to open once it has loaded: one a load, the normal one first.
+  std::string panelToOpenInMainMenu;
+  std::string bookPanelToOpenInMainMenu;
+
+  // What the energy windows were opened for.
+  const MissionSetting* tempMissionSetting = nullptr;
+  int tempDifficulty = 0;
+
+  // An unknown name opens the first window.
+  void OpenPanel(const std::string& panelName);
+  Routine OpenPanelAfterDelayCor(std::string panelName, float delay);
+  // Closes the first window of `panels` that is showing.
+  void ClosePanel() { StartRoutine(ClosePanelCor()); }
+  Routine ClosePanelCor();
+  bool PanelsIsClosed() const { return !FirstShown(panelsToCheckClosed); }
+
+  // Closes the global window and shows that window of the main menu, loading the menu if need be.
+  void GoToWindow(const std::string& windowName);
+
+  void ShowNoEnergy(const MissionSetting& missionSetting, int difficulty);
+  void UseEnergyPotion();
+  void StartMissionWithoutEnergy();
+  // Tells which building the tower of a mission's objective needs.
+  void ShowBuildingAlert(const TowerSetting& setting);
+  void ShowDownloadAssetBundle() { OpenPanel("DownloadProgressModal"); }
+
+  void Awake() override { ClaimPersistent(instance); }
+  void OnEnable() override;
+
+ private:
+  void OnSceneLoaded(const Scene& scene);
+};
+
+}  // namespace wk

@@ -1,0 +1,57 @@
+#include "frame/StartSceneManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Text.h"
+#include "frame/AudioManager.h"
+#include "frame/EventManager.h"
+#include "frame/LocalizationManager.h"
+#include "frame/SceneLoader.h"
+#include "frame/SingletoneCanvasManager.h"
+#include "state/DataManager.h"
+#include "state/config/Settings.h"
+#include "state/config/TutorialPackType.h"
+
+namespace wk {
+
+void StartSceneManager::OnEnable() {
+  Listen(LocalizationManager::OnLocalizationChanged, &StartSceneManager::UpdateVersionText);
+  Listen(EventManager::OnLoggedIn, &StartSceneManager::HideStartLogoScreen);
+}
+
+void StartSceneManager::Start() {
+  logo->SetActive(true);
+  screen->SetActive(false);
+  Screen::Get().neverSleep = true;
+}
+
+void StartSceneManager::UpdateVersionText() {
+  versionText->text = Localize("IntroScene", "1", {{"<version>", Platform::Get().appVersion}});
+}
+
+void StartSceneManager::HideStartLogoScreen() { StartRoutine(HideLogoCor()); }
+
+Routine StartSceneManager::HideLogoCor() {
+  AudioManager::instance->SwitchMusic(AudioManager::startScreenMusic);
+  animator->Play("FadeOut");
+  screen->SetActive(true);
+  co_await Seconds(animator->Clips().clips.front().length);
+  logo->SetActive(false);
+  if (DataManager::instance->isFirstLaunch) SingletoneCanvasManager::instance->OpenPanel("UserConcernModal");
+}
+
+void StartSceneManager::PressPlay() {
+  const bool introSeen = DataManager::instance->tutorPackCompleted.contains(static_cast<int>(TutorialPackType::intro));
+  introSeen ? LoadMainMenu() : StartTutorialScene();
+}
+
+void StartSceneManager::LoadMainMenu() { SceneLoader::instance->LoadScene(SceneLoader::kMainMenu); }
+
+void StartSceneManager::StartTutorialScene() {
+  const MissionSetting* mission = DataManager::setting->startTutorialMission;
+  DataManager::instance->curMissionSetting = mission;
+  SceneLoader::instance->LoadScene(mission->sceneName);
+}
+
+}  // namespace wk

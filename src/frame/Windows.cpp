@@ -1,0 +1,42 @@
+#include "frame/Windows.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "frame/AudioManager.h"
+#include "frame/PanelAudioLink.h"
+
+namespace wk {
+
+Object* FindWindow(const WindowList& windows, std::string_view name) {
+  const auto found = std::ranges::find_if(windows, [name](const Handle<Object>& it) { return it->name == name; });
+  return found == windows.end() ? nullptr : found->Get();
+}
+
+Object* FirstShown(const WindowList& windows) {
+  const auto found = std::ranges::find_if(windows, [](const Handle<Object>& it) { return it->ActiveInHierarchy(); });
+  return found == windows.end() ? nullptr : found->Get();
+}
+
+void ShowWindow(Object& window) {
+  window.SetActive(true);
+  if (auto* animator = window.Get<Animator>()) {
+    animator->SetEnabled(true);
+    animator->SetFlag("enabled", true);
+  }
+}
+
+void BeginClosing(Object& window) {
+  auto* animator = window.Get<Animator>();
+  if (animator && window.ActiveInHierarchy()) animator->SetFlag("enabled", false);
+}
+
+void PlayOpenSound(const Object& window) {
+  AudioManager::instance->PlayEffectSound(window.Require<PanelAudioLink>().openSound());
+}
+
+void PlayCloseSound(const Object& window) {
+  AudioManager::instance->PlayEffectSound(window.Require<PanelAudioLink>().closeSound());
+}
+
+}  // namespace wk

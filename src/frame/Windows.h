@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+// What everything that opens and closes windows has in common.
+namespace wk {
+
+using WindowList = std::vector<Handle<Object>>;
+
+// Seconds from the start of a window's close animation until it is deactivated.
+inline constexpr float kWindowCloseTime = 0.25f;
+
+// The first window of that name, and the first that is showing; null when there is none.
+Object* FindWindow(const WindowList& windows, std::string_view name);
+Object* FirstShown(const WindowList& windows);
+
+// Activates a window, frame or tint and plays its open animation, if it has one.
+void ShowWindow(Object& window);
+// Plays its close animation, if it has one. The caller deactivates it afterwards.
+void BeginClosing(Object& window);
+
+// The sounds of its PanelAudioLink.
+void PlayOpenSound(const Object& window);
+void PlayCloseSound(const Object& window);
+
+}  // namespace wk

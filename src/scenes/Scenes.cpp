@@ -1,0 +1,20 @@
+#include "scenes/Scenes.h"
+
+#include "frame/SceneLoader.h"
+#include "scenes/overlay/Overlay.h"
+#include "scenes/start/StartScene.h"
+
+namespace wk {
+
+Scene StartScene(const Deployment& deployment) {
+  return {"Start", SceneLoader::kStartSceneIndex, [&deployment](Object& scene) {
+            BuildManagers(scene, deployment);
+            BuildLoadingScreen(scene);
+            BuildOverlay(scene);
+            BuildStartScreen(scene);
+          }};
+}
+
+std::optional<Scene> FindScene(const std::string& /*name*/) { return std::nullopt; }
+
+}  // namespace wk

@@ -1,0 +1,23 @@
+#include "scenes/overlay/Overlay.h"
+
+#include "frame/SingletoneCanvasManager.h"
+#include "scenes/CanvasOrder.h"
+#include "scenes/kit/Kit.h"
+
+namespace wk {
+
+void BuildOverlay(Object& scene) {
+  const Node canvas = AddCanvas(scene, "Overlay", CanvasOrder::overlay);
+  SingletoneCanvasManager& overlay = canvas.Add<SingletoneCanvasManager>();
+  overlay.tint = AddTint(canvas, "Tint", true);
+
+  // Later ones are drawn in front and are closed later, so the lost connection stays last.
+  overlay.panels = {
+      AddDownloadModal(canvas, overlay),
+      AddUserConcernModal(canvas, overlay),
+      AddNoConnectionAlert(canvas),
+  };
+  overlay.panelsToCheckClosed = overlay.panels;
+}
+
+}  // namespace wk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scenes/kit/Node.h"
+
+namespace wk {
+
+class SingletoneCanvasManager;
+
+// The canvas above every scene, with all the global windows.
+void BuildOverlay(Object& scene);
+
+// Each adds one hidden window, named as the overlay opens it, and returns its root.
+Node AddDownloadModal(Node canvas, SingletoneCanvasManager& overlay);
+Node AddNoConnectionAlert(Node canvas);
+Node AddUserConcernModal(Node canvas, SingletoneCanvasManager& overlay);
+
+}  // namespace wk

@@ -1,0 +1,18 @@
+#include "frame/SingletoneCanvasManager.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/overlay/Overlay.h"
+
+namespace wk {
+
+Node AddUserConcernModal(Node canvas, SingletoneCanvasManager& overlay) {
+  const WindowParts window = AddModal(canvas, "UserConcernModal", {"SingletoneModals", "welcome_title"}, 1080);
+  window.close.Hidden();
+  AddIcon(window.body, "icons/castle", 150);
+  AddLabel(window.body, {"SingletoneModals", "welcome_text"});
+
+  const Node buttons = AddRow(window.body, 32);
+  AddButton(buttons, {"SingletoneModals", "agree"}).Named("Agree").OnClick(overlay, &SingletoneCanvasManager::ClosePanel);
+  return window.root;
+}
+
+}  // namespace wk

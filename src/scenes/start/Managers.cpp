@@ -1,0 +1,40 @@
+#include "castle/EnergyManager.h"
+#include "castle/ScienceMultipliers.h"
+#include "castle/UpgradeTimers.h"
+#include "engine/core/Object.h"
+#include "frame/AssetBundleManager.h"
+#include "frame/AudioManager.h"
+#include "frame/LocalizationManager.h"
+#include "frame/StartPanelsShowQueue.h"
+#include "online/LoginManager.h"
+#include "scenes/start/StartScene.h"
+#include "state/DataManager.h"
+#include "state/ResourceManager.h"
+#include "state/TimerManager.h"
+#include "state/config/ContentLoader.h"
+#include "state/config/Deployment.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+
+// They wake, and hear events, in this order.
+void BuildManagers(Object& scene, const Deployment& deployment) {
+  const Settings& settings = BakedSettings();
+  scene.AddChild("DataManager").Add<DataManager>(settings, deployment);
+  Object& localizer = scene.AddChild("Localizer");
+  localizer.Add<Localizer>();
+  localizer.Add<LocalizationManager>();
+  scene.AddChild("AudioManager").Add<AudioManager>();
+  scene.AddChild("ResourceManager").Add<ResourceManager>();
+  scene.AddChild("TimerManager").Add<TimerManager>();
+  scene.AddChild("EnergyManager").Add<EnergyManager>();
+  scene.AddChild("UpgradeTimers").Add<UpgradeTimers>();
+  scene.AddChild("ScienceMultipliers").Add<ScienceMultipliers>();
+  scene.AddChild("StartPanelsShowQueue").Add<StartPanelsShowQueue>();
+
+  AssetBundleManager& bundles = scene.AddChild("AssetBundleManager").Add<AssetBundleManager>(deployment);
+  if (settings.startTutorialMission) bundles.scenesInBuild = {settings.startTutorialMission->sceneName};
+  scene.AddChild("LoginManager").Add<LoginManager>(deployment);
+}
+
+}  // namespace wk

@@ -1,0 +1,36 @@
+#include "engine/animation/Animator.h"
+#include "engine/particles/Particles.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/StartSceneManager.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/start/StartScene.h"
+
+namespace wk {
+
+void BuildStartScreen(Object& scene) {
+  const Node canvas = AddCanvas(scene, "StartScene");
+  StartSceneManager& start = canvas.Add<StartSceneManager>();
+
+  const Node screen = AddBox(canvas, "Screen").Fill().Hidden();
+  screen.Add<Animator>("start-screen");
+  AddCover(screen, "start/background");
+  AddBox(screen, "Motes").Size(0).At(Align::centre).Add<ParticleImage>("ui/motes");
+  AddImage(screen, "start/logo").Named("Title").CentredAt(Align::centre, {0, 320});
+  AddButton(screen, {"IntroScene", "play"}, Face::confirm, "icons/swords")
+      .Named("Play")
+      .Size(460, 136)
+      .CentredAt(Align::centre, {0, -390})
+      .OnClick(start, &StartSceneManager::PressPlay);
+  start.versionText = AddLabel(screen, {}, Style::label).At(Align::bottomRight, {-32, 20});
+  start.screen = screen;
+
+  const Node logo = AddBox(canvas, "Logo").Fill().Solid();
+  logo.Add<Backdrop>().color = Color::Hex(0x1C0F0A);
+  AddGlow(logo, 1500, Color::Hex(0xB8742A, 0.55f)).At(Align::centre);
+  AddImage(logo, "start/logo").Named("Crest").At(Align::centre);
+  start.animator = logo.Add<Animator>("start-logo");
+  start.logo = logo;
+}
+
+}  // namespace wk

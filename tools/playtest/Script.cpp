@@ -1,0 +1,112 @@
+#include "playtest/Script.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/input/Input.h"
+#include "playtest/Playtest.h"
+
+namespace wk {
+namespace {
+
+// One command as it was written, and what it acts on.
+struct Call {
+  Playtest& game;
+  std::ostream& output;
+  std::vector<std::string> words;
+
+  bool Has(std::size_t index) const { return index < words.size(); }
+  double Number(std::size_t index) const {
+    const std::string& word = words.at(index);
+    double number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number) || number < 0) {
+      throw PlaytestError(fmt::format("'{}' is not a number from 0 up", word));
+    }
+    return number;
+  }
+  Vec2 Point(std::size_t index) const { return {Number(index), Number(index + 1)}; }
+};
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::size_t fewest, most;
+  std::string_view help;
+  void (*run)(const Call&);
+};
+
+void PressKey(const Call& call) {
+  static constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"escape", Key::escape}, {"enter", Key::enter}, {"backspace", Key::backspace}};
+  const auto key = std::ranges::find(kKeys, call.words[0], [](const auto& entry) { return entry.first; });
+  if (key == std::end(kKeys)) throw PlaytestError("there is no such key");
+  Input::Get().PressKey(key->second);
+  call.game.Frame();
+}
+
+constexpr Command kCommands[] = {
+    {"tap", "TARGET | X Y", 1, 2, "taps an object's name, its text or Parent/Child; fails if it stays covered for 3 s",
+     [](const Call& c) { c.Has(1) ? c.game.Tap(c.Point(0)) : c.game.Tap(c.words[0]); }},
+    {"drag", "X Y X Y", 4, 4, "drags from one pixel to another; y runs down, as in a screenshot",
+     [](const Call& c) { c.game.Drag(c.Point(0), c.Point(2)); }},
+    {"type", "TEXT", 1, 1, "types into the field that was tapped", [](const Call& c) { c.game.Type(c.words[0]); }},
+    {"key", "escape|enter|backspace", 1, 1, "presses a key", PressKey},
+    {"wait", "S", 1, 1, "runs frames for S seconds", [](const Call& c) { c.game.Wait(c.Number(0)); }},
+    {"until", "TARGET [S]", 1, 2, "runs frames until TARGET can be seen, for 30 or S seconds at most",
+     [](const Call& c) { c.game.Until(c.words[0], c.Has(1) ? c.Number(1) : 30); }},
+    {"skip", "S", 1, 1, "moves the wall clock on, as if the game had been away",
+     [](const Call& c) { c.game.Skip(c.Number(0)); }},
+    {"quit", "", 0, 0, "closes the game", [](const Call& c) { c.game.Quit(); }},
+    {"restart", "", 0, 0, "starts the game again on the same data", [](const Call& c) { c.game.Restart(); }},
+    {"scene", "NAME", 1, 1, "once logged in, goes straight to a scene",
+     [](const Call& c) { c.game.LoadScene(c.words[0]); }},
+    {"tree", "", 0, 0, "prints what is visible; * marks what takes taps",
+     [](const Call& c) { c.output << c.game.Tree(); }},
+    {"shot", "FILE", 1, 1, "writes a PNG", [](const Call& c) { c.game.Shot(c.words[0]); }},
+};
+
+void RunLine(Playtest& game, const std::string& line, std::ostream& output) {
+  std::istringstream reader(line);
+  std::string name;
+  if (!(reader >> name) || name.starts_with('#')) return;
+  Call call{game, output};
+  for (std::string word; reader >> std::quoted(word);) call.words.push_back(word);
+
+  const auto command = std::ranges::find(kCommands, name, &Command::name);
+  if (command == std::end(kCommands)) throw PlaytestError("there is no such command");
+  if (call.words.size() < command->fewest || call.words.size() > command->most) {
+    throw PlaytestError(fmt::format("expected: {} {} (quote what has blanks)", name, command->arguments));
+  }
+  command->run(call);
+}
+
+}  // namespace
+
+void RunScript(Playtest& game, std::istream& script, std::ostream& output) {
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    try {
+      RunLine(game, line, output);
+    } catch (const std::exception& error) {
+      line.erase(0, line.find_first_not_of(' '));
+      throw PlaytestError(fmt::format("line {}: {}: {}", number, line, error.what()));
+    }
+    output.flush();
+  }
+}
+
+std::string ScriptHelp() {
+  std::string help = "Commands:\n";
+  for (const Command& command : kCommands) {
+    help += fmt::format("  {:28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
+  }
+  return help;
+}
+
+}  // namespace wk
