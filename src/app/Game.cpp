@@ -71,7 +71,6 @@ Game::Game(const Options& options) : services_(std::make_unique<Services>(option
     server = run.backend.emplace(BakedSettings(), backend).Address();
   }
 
-  run.input.readClipboard = [] { return Platform::Get().Clipboard(); };
   run.world.onFrameStart.Add([&run] {
     run.http.Poll();
     run.input.BeginFrame();

@@ -22,7 +22,7 @@ void BuildStartScreen(Object& scene) {
       .Size(460, 136)
       .CentredAt(Align::centre, {0, -390})
       .OnClick(start, &StartSceneManager::PressPlay);
-  start.versionText = AddLabel(screen, {}, Style::label).At(Align::bottomRight, {-32, 20});
+  start.versionText = AddLabel(screen, {}, Style::label).At(Align::bottom_right, {-32, 20});
   start.screen = screen;
 
   const Node logo = AddBox(canvas, "Logo").Fill().Solid();
