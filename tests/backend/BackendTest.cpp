@@ -1,0 +1,313 @@
+#include "backend/Backend.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Files.h"
+#include "online/protocol/DateTime.h"
+#include "support/SmallSettings.h"
+#include "support/TemporaryFolder.h"
+
+namespace wk {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+
+// Speaks to the backend as any other program would: literal JSON over HTTP.
+class BackendTest : public testing::Test {
+ protected:
+  BackendTest() {
+    Restart();
+    Login();
+  }
+
+  void Restart() {
+    backend.reset();
+    backend.emplace(settings, Backend::Options{database, folder / "bundles", [this] { return now.load(); }});
+  }
+  void Skip(std::chrono::seconds span) { now = now.load() + span; }
+
+  httplib::Response Send(const std::string& operation, const std::string& body) {
+    httplib::Client client(backend->Address());
+    const auto result = client.Post("/api/" + operation, {{"Cookie", cookie}}, body, "application/json");
+    return result ? *result : httplib::Response();
+  }
+  Json Call(const std::string& operation, const std::string& body) {
+    const httplib::Response response = Send(operation, body);
+    EXPECT_EQ(response.status, 200) << operation << ": " << response.body;
+    return Json::parse(response.body, nullptr, false);
+  }
+  // As player 1, with the values after the player's number.
+  Json Small(const std::string& operation, const std::string& values = "") {
+    return Call(operation, R"({"loginId":1)" + (values.empty() ? "" : "," + values) + "}");
+  }
+  Json Big(const std::string& operation, const std::string& values = "") {
+    return Call(operation, R"({"loginID":1)" + (values.empty() ? "" : "," + values) + "}");
+  }
+  Json Login(const std::string& identity = "first-device") {
+    const auto response = Send("login", R"({"loginAuthIdent":")" + identity + R"(","loginEmail":"","loginLang":"ru"})");
+    cookie = response.get_header_value("Set-Cookie");
+    cookie = "other=1; " + cookie.substr(0, cookie.find(';'));
+    return Json::parse(response.body);
+  }
+
+  Json WholeAccount() {
+    Json all = Json::array({Login()});
+    for (const char* read : {"getExperience", "getResources", "getCampanyProgres", "getTutorialProgres", "getVolumes",
+                             "getEnergy", "getMail"}) {
+      all.push_back(Small(read));
+    }
+    for (const char* read : {"getBuildings", "getBuildingTimers", "getSciences", "getScienceTimer"}) {
+      all.push_back(Big(read));
+    }
+    return all;
+  }
+
+  const Settings settings = SmallSettings();
+  TemporaryFolder folder;
+  const std::filesystem::path database = folder / "accounts.db";
+  // A Wednesday.
+  std::atomic<std::chrono::system_clock::time_point> now{ParseDateTime("2031-05-14T10:00:00")};
+  std::optional<Backend> backend;
+  std::string cookie;
+};
+
+TEST_F(BackendTest, FurnishesANewAccount) {
+  EXPECT_EQ(Login(), R"({"loginId":1,"blockDate":"","blockReason":"","loginName":"","loginInfo":"",
+    "new_dailyQuest":true,"new_event":false,"new_mail":true,"new_profile":false,"new_rating":false,"new_season":false,
+    "new_setting":false,"curren_level":0,"current_chapter":0,"avatarID":0,"frameID":0,"energy":20,"energyCup":20,
+    "books":"","rewardLevel":0,"serverTime":640721160000000000,"advPerm":false,"chestTmr":"0001-01-01T00:00:00",
+    "bonusTmr":"0001-01-01T00:00:00","everyday":0,"review":false,"achivments":"{}","everydayGet":false})"_json);
+  EXPECT_EQ(Big("getBuildings"), R"([{"BuildingId":0,"Level":1}])"_json);
+  EXPECT_EQ(Small("getMail"), R"([{"loginId":"1","mailId":1,"title":"Привет","updateType":"","sender":"",
+    "sendDate":"2031-05-14","bodyText":"","itemsList":"","isUpdate":false,"isRead":false,"itemsReceived":false}])"_json);
+}
+
+TEST_F(BackendTest, KeepsEveryChangeAcrossARestart) {
+  Call("sendPlayerData",
+       R"({"LoginId":1,"LoginName":"O'Страж","LoginInfo":"{\"language\":\"en\"}","AvatarID":3,"FrameID":1})");
+  Small("setResources", R"("res":[1,2,3,4,5,6,7,8,9,10,2147483647])");
+  Small("setExperience", R"("value1":10,"value2":20,"value3":30)");
+  Small("saveCampanyProgres", R"("CurrentLevel":6,"CurrentChapter":1)");
+  Small("addCampanyProgres", R"("value1":5,"value2":2)");
+  Small("addTutorialProgres", R"("value1":34,"value2":1)");
+  Small("setVolumeSlots", R"("value":"{\"1\": 2}")");
+  Small("setGalleryRewardLevel", R"("value":4)");
+  Small("setMailRead", R"("value":1)");
+  for (int twice = 0; twice < 2; ++twice) {
+    Small("addVolume", R"("value":2)");
+    Small("addAchivementValue", R"("value1":7,"value2":40)");
+    Small("addAchivementLevel", R"("value1":7,"value2":1)");
+  }
+  for (const char* mark : {"adsPermission", "setRateAppShown", "setAdsChestTime"}) Small(mark);
+  Skip(90s);
+  Small("setAdsMissionStartTime");
+  Restart();
+
+  EXPECT_EQ(Small("getResources"), R"({"loginId":1,"res":[1,2,3,4,5,6,7,8,9,10,2147483647]})"_json);
+  EXPECT_EQ(Small("getExperience"), R"({"loginId":1,"company":10,"war":20,"gallery":30})"_json);
+  EXPECT_EQ(Small("getCampanyProgres"), R"({"5":2})"_json);
+  EXPECT_EQ(Small("getTutorialProgres"), R"({"34":1})"_json);
+  EXPECT_EQ(Small("getVolumes"), R"({"2":2})"_json);
+  EXPECT_EQ(Small("getMail")[0]["title"], "Hello");
+  EXPECT_EQ(Small("alert")["new_mail"], false);
+  const Json expected = R"({"loginName":"O'Страж","loginInfo":"{\"language\":\"en\"}","avatarID":3,"frameID":1,
+    "curren_level":6,"current_chapter":1,"books":"{\"1\": 2}","rewardLevel":4,"advPerm":true,"review":true,
+    "chestTmr":"2031-05-14T10:00:00","bonusTmr":"2031-05-14T10:01:30",
+    "achivments":"{\"7\":{\"id\":7,\"count\":80,\"curLevel\":2}}"})"_json;
+  Json login = Login();
+  for (const auto& [key, value] : expected.items()) EXPECT_EQ(login[key], value) << key;
+}
+
+TEST_F(BackendTest, RestoresAPointOfEnergyEveryTwentyMinutes) {
+  Small("spendEnergy", R"("value":15)");
+  Small("spendEnergy", R"("value":6)");
+  Skip(2 * 1200s + 200s);
+  EXPECT_EQ(Small("getEnergy"), R"({"loginId":1,"PlayerEnergyCap":20,"PlayerEnergy":2,"toNextTick":1000000})"_json);
+
+  Skip(-5h);
+  EXPECT_EQ(Small("getEnergy"), R"({"loginId":1,"PlayerEnergyCap":20,"PlayerEnergy":2,"toNextTick":1200000})"_json);
+
+  Skip(24h);
+  Small("addEnergyCap", R"("value":5)");
+  EXPECT_EQ(Small("getEnergy")["PlayerEnergy"], 20);
+  Small("setResources", R"("res":[0,0,0,0,0,0,0,0,3,0,0])");
+  Small("useItem", R"("value":8)");
+  EXPECT_EQ(Small("getEnergy")["PlayerEnergy"], 25);
+  EXPECT_EQ(Small("getResources")["res"][8], 3);
+}
+
+TEST_F(BackendTest, ShowsALevelOnlyOnceItsTimeHasPassed) {
+  Big("startBuild", R"("value1":0,"value2":2)");
+  Big("startLearn", R"("value1":5,"value2":1)");
+  Skip(3599s);
+  Big("startLearn", R"("value1":5,"value2":1)");
+  EXPECT_EQ(Big("getScienceTimer"), R"([{"loginId":1,"scienceId":5,"level":1,"time":1}])"_json);
+  EXPECT_EQ(Big("getSciences"), Json::array());
+
+  Skip(1s);
+  Restart();
+  EXPECT_EQ(Big("getScienceTimer"), Json::array());
+  EXPECT_EQ(Big("getSciences"), R"([{"scienceId":5,"Level":1}])"_json);
+  EXPECT_EQ(Big("getBuildingTimers"), R"([{"loginId":1,"BuildingId":0,"level":2,"time":3600}])"_json);
+  EXPECT_EQ(Big("getBuildings"), R"([{"BuildingId":0,"Level":1}])"_json);
+
+  // The client's countdown ended first.
+  Skip(3599s);
+  Big("startBuild", R"("value1":0,"value2":3)");
+  EXPECT_EQ(Big("getBuildings"), R"([{"BuildingId":0,"Level":2}])"_json);
+}
+
+TEST_F(BackendTest, ShortensBuildsByTheResearchKnownAtLogin) {
+  Small("setVolumeSlots", R"("value":"{\"0\":1}")");
+  Big("startLearn", R"("value1":1005,"value2":1)");
+  Skip(1h);
+  Big("startBuild", R"("value1":4,"value2":1)");
+  EXPECT_EQ(Big("getBuildingTimers")[0]["time"], 3600);
+
+  Skip(1h);
+  Login();
+  Big("startBuild", R"("value1":4,"value2":2)");
+  EXPECT_EQ(Big("getBuildingTimers")[0]["time"], 5400);
+}
+
+TEST_F(BackendTest, WalksTheDailyRewardThroughConsecutiveDays) {
+  const auto claimAndReturnAfter = [&](std::chrono::hours span) -> Json {
+    Small("setDailyRewardReceived");
+    EXPECT_EQ(Login()["everydayGet"], true);
+    Skip(span);
+    EXPECT_EQ(Login()["everydayGet"], false);
+    return Login()["everyday"];
+  };
+  for (const int card : {1, 2, 3, 4, 5, 0, 1}) EXPECT_EQ(claimAndReturnAfter(24h), card);
+  EXPECT_EQ(claimAndReturnAfter(48h), 0);
+  EXPECT_EQ(claimAndReturnAfter(24h), 1);
+  Skip(24h);
+  EXPECT_EQ(Login()["everyday"], 0) << "yesterday's card was left lying";
+}
+
+TEST_F(BackendTest, ResetsEachKindOfQuestWhenItsPeriodEnds) {
+  const std::pair<std::string, std::chrono::hours> kinds[] = {{"Daily", 24h}, {"Week", 168h}, {"Month", 720h}};
+  for (const auto& [kind, period] : kinds) {
+    const std::string read = "getPlayer" + kind + "Quest";
+    const DateTime began = ParseDateTime(Big(read)["dayDate"].get<std::string>());
+    for (int win = 0; win < 3; ++win) Big("add" + kind + "QuestProgres");
+    Big("set" + kind + "QuestRewardReceived");
+
+    now = began + period - 1s;
+    EXPECT_EQ(Big(read), (Json{{"dailyQuest", 2}, {"dayDate", DateTimeText(began)}, {"getChest", true}}));
+    Skip(1s);
+    // A claim from a run that has outlasted the period belongs to the old one.
+    Big("set" + kind + "QuestRewardReceived");
+    EXPECT_EQ(Big(read), (Json{{"dailyQuest", 0}, {"dayDate", DateTimeText(began + period)}, {"getChest", false}}));
+  }
+}
+
+TEST_F(BackendTest, RotatesThePacksAndTheOffer) {
+  std::set<int> dayPacks, offers, weekPacks;
+  for (int day = 0; day < 7; ++day, Skip(24h)) {
+    const Json today = Call("getDailyQuest", "");
+    dayPacks.insert(today["dayQuestId"].get<int>());
+    offers.insert(today["curShId"].get<int>());
+    weekPacks.insert(today["weekQuesstid"].get<int>());
+  }
+  EXPECT_EQ(dayPacks, (std::set{0, 1, 2}));
+  EXPECT_EQ(offers, (std::set{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(weekPacks.size(), 2u);
+}
+
+TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
+  const struct {
+    std::string operation, body;
+    int status;
+    std::string why;
+  } cases[] = {
+      {"login", R"({"loginAuthIdent":"","loginEmail":"","loginLang":"ru"})", 400, "loginAuthIdent"},
+      {"setExperience", R"({"loginId":1,"value1":)", 400, "malformed"},
+      {"setExperience", "", 400, ""},
+      {"setExperience", R"({"loginId":1,"value1":5,"value2":5})", 400, "value3"},
+      {"setExperience", R"({"loginId":1,"value1":5,"value2":5,"value3":-1})", 400, "value3"},
+      {"spendEnergy", R"({"loginId":1,"value":1.7})", 400, "value"},
+      {"spendEnergy", R"({"loginId":1,"value":4294967297})", 400, "value"},
+      {"spendEnergy", R"({"loginId":1,"value":-2147483648})", 400, "value"},
+      {"setResources", R"({"loginId":1,"res":[1,2,3]})", 400, "res"},
+      {"setResources", R"({"loginId":1,"res":[1,2,3,4,5,6,7,8,9,10,-1]})", 400, "res"},
+      {"startBuild", R"({"loginID":1,"value1":9,"value2":1})", 400, "value1"},
+      {"startBuild", R"({"loginID":1,"value1":4,"value2":2})", 400, "value2"},
+      {"startLearn", R"({"loginID":1,"value1":4,"value2":1})", 400, "value1"},
+      {"addCampanyProgres", R"({"loginId":1,"value1":10,"value2":1})", 400, "value1"},
+      {"addCampanyProgres", R"({"loginId":1,"value1":1,"value2":4})", 400, "value2"},
+      {"addVolume", R"({"loginId":1,"value":0})", 400, "volume"},
+      {"setVolumeSlots", R"({"loginId":1,"value":"{\"0\":3}"})", 400, "volume"},
+      {"setVolumeSlots", R"({"loginId":1,"value":"{"})", 400, "malformed"},
+      {"addAchivementValue", R"({"loginId":1,"value1":7,"value2":-1})", 400, "value2"},
+      {"useItem", R"({"loginId":1,"value":7})", 400, "value"},
+      {"sendPlayerData", R"({"LoginId":1,"LoginName":"","LoginInfo":"","AvatarID":0,"FrameID":0})", 400, "LoginName"},
+      {"sendPlayerData", R"({"LoginId":1,"LoginName":"A","LoginInfo":"","AvatarID":4,"FrameID":0})", 400, "AvatarID"},
+      {"setRateAppShown", R"({"loginId":1})" + std::string(20'000, ' '), 413, "longer"},
+      {"grantEverything", R"({"loginId":1})", 404, "no such"},
+  };
+  const Json before = WholeAccount();
+  for (const auto& [operation, body, status, why] : cases) {
+    const httplib::Response response = Send(operation, body);
+    EXPECT_EQ(response.status, status) << operation << body.substr(0, 80);
+    EXPECT_THAT(response.body, HasSubstr(why));
+  }
+  EXPECT_EQ(WholeAccount(), before);
+}
+
+TEST_F(BackendTest, ServesAnAccountOnlyToItsOwnCookie) {
+  EXPECT_EQ(Login("second-device")["loginId"], 2);
+  EXPECT_EQ(Send("deleteAccount", R"({"loginId":1})").status, 403);
+  EXPECT_EQ(Send("getResources", R"({"loginId":99})").status, 403);
+  const std::string session = cookie.substr(cookie.rfind('=') + 1);
+  cookie = "other=1";
+  EXPECT_EQ(Send("getResources", R"({"loginId":2})").status, 401);
+
+  backend.reset();
+  const std::string stored = *ReadFileIfPresent(database);
+  EXPECT_THAT(stored, HasSubstr("energyCap"));
+  EXPECT_THAT(stored, Not(HasSubstr("second-device")));
+  EXPECT_THAT(stored, Not(HasSubstr(session)));
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(database).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(BackendTest, NeverGivesOutADeletedAccountsNumberAgain) {
+  Small("deleteAccount");
+  EXPECT_EQ(Send("getResources", R"({"loginId":1})").status, 403);
+  EXPECT_EQ(Login()["loginId"], 2);
+}
+
+TEST_F(BackendTest, ServesBundlesFromTheirFolderOnly) {
+  MakePrivateFolder(folder / "bundles");
+  WriteFileAtomically(folder / "bundles/scenes_android.manifest", "text");
+  WriteFileAtomically(folder / "secret", "secret");
+  httplib::Client client(backend->Address());
+  EXPECT_EQ(client.Get("/bundles/scenes_android.manifest")->body, "text");
+  for (const char* name : {"missing", "../secret", "%2e%2e/secret", "..%2fsecret", "Test/../../secret", ""}) {
+    EXPECT_EQ(client.Get(std::string("/bundles/") + name)->status, 404) << name;
+  }
+}
+
+TEST_F(BackendTest, RefusesADatabaseThatIsInUseOrDamagedAndLeavesItAlone) {
+  const auto start = [&] { Backend(settings, {database}); };
+  EXPECT_THAT(start, testing::ThrowsMessage<StorageError>(HasSubstr("already using")));
+
+  backend.reset();
+  const std::string whole = *ReadFileIfPresent(database);
+  for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() / 2), "garbage" + whole}) {
+    WriteFileAtomically(database, damaged);
+    EXPECT_THAT(start, testing::ThrowsMessage<StorageError>(HasSubstr("Cannot open the accounts")));
+    EXPECT_TRUE(ReadFileIfPresent(database) == damaged);
+  }
+}
+
+}  // namespace
+}  // namespace wk

@@ -1,0 +1,236 @@
+// The client against a backend that is not ours: one that answers literal JSON and sets no cookie.
+
+#include <gmock/gmock.h>
+
+#include "castle/EnergyManager.h"
+#include "castle/UpgradeTimers.h"
+#include "frame/AssetBundleManager.h"
+#include "frame/EventManager.h"
+#include "state/ResourceManager.h"
+#include "state/TimerManager.h"
+#include "support/OnlineTest.h"
+#include "support/ScriptedServer.h"
+
+namespace wk {
+namespace {
+
+using Answer = ScriptedServer::Answer;
+using Fault = ScriptedServer::Fault;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+const std::map<std::string, std::string> kAnswers = {
+    {"/api/login", R"({"loginId":42,"loginName":"Ada","loginInfo":"{\"musicVolume\":0.1,\"thirtyFPS\":true}",
+       "curren_level":10,"avatarID":3,"frameID":1,"energy":1,"energyCup":2,"books":"{\"1\":2}","rewardLevel":4,
+       "serverTime":640721160000000000,"advPerm":true,"chestTmr":"2031-05-14T08:00:00","bonusTmr":"0001-01-01T00:00:00",
+       "everyday":7,"review":true,"achivments":"{\"7\":{\"id\":7,\"count\":80,\"curLevel\":2}}","everydayGet":true})"},
+    {"/api/getExperience", R"({"loginId":42,"company":299,"war":10,"gallery":30})"},
+    {"/api/getResources", R"({"loginId":42,"res":[10,20,30,40,50,60,122,20,9,10,11]})"},
+    {"/api/getCampanyProgres", R"({"0":1,"8":2,"9":0})"},
+    {"/api/getTutorialProgres", "null"},
+    {"/api/getVolumes", R"({"2":5})"},
+    {"/api/getEnergy", R"({"loginId":42,"PlayerEnergyCap":25,"PlayerEnergy":4,"toNextTick":61999})"},
+    {"/api/getMail", R"([{"mailId":8,"title":"A","isRead":true},{"mailId":3,"title":"B"}])"},
+    {"/api/getBuildings", R"([{"BuildingId":0,"Level":2},{"BuildingId":4,"Level":0}])"},
+    {"/api/getBuildingTimers", R"([{"BuildingId":4,"time":500},{"BuildingId":0,"time":600}])"},
+    {"/api/getSciences", R"([{"scienceId":5,"Level":1},{"scienceId":1005,"Level":2}])"},
+    {"/api/getScienceTimer", R"([{"scienceId":5,"time":700}])"},
+    {"/api/getPlayerDailyQuest", R"({"dailyQuest":1,"dayDate":"2031-05-14T00:00:00","getChest":false})"},
+    {"/api/getPlayerWeekQuest", R"({"dailyQuest":2,"dayDate":"2031-05-12T00:00:00","getChest":true})"},
+    {"/api/getPlayerMonthQuest", R"({"dailyQuest":0,"dayDate":"2031-05-01T00:00:00","getChest":false})"},
+    {"/api/getDailyQuest", R"({"dayQuestId":2,"weekQuesstid":1,"curShId":6,"scrolMedal":true})"},
+};
+
+class LoginProtocolTest : public OnlineTest {
+ protected:
+  LoginProtocolTest() {
+    deployment.serverLink_prod = server.Address();
+    deployment.bundlesLink = backend.Address() + "/bundles/";
+  }
+
+  // "path body" of what has been sent since the last call.
+  std::vector<std::string> Sent() {
+    std::vector<std::string> lines;
+    for (const auto requests = server.Requests(); seen < requests.size(); ++seen) {
+      lines.push_back(requests[seen].path + " " + requests[seen].body);
+    }
+    return lines;
+  }
+
+  // Answers that come before the usual one.
+  std::map<std::string, std::deque<Answer>> mishaps;
+  ScriptedServer server{[this](const ScriptedServer::Request& request) {
+    std::deque<Answer>& queued = mishaps[request.path];
+    if (queued.empty()) return Answer{kAnswers.contains(request.path) ? kAnswers.at(request.path) : ""};
+    const Answer answer = queued.front();
+    queued.pop_front();
+    return answer;
+  }};
+  std::size_t seen = 0;
+};
+
+TEST_F(LoginProtocolTest, LogsInAndThenReadsFifteenThingsInOrder) {
+  std::size_t sentWhenLoggedIn = 0;
+  EventManager::OnLoggedIn.Add(&scene, [&] { sentWhenLoggedIn = server.Requests().size(); });
+  Launch();
+
+  const std::string& identity = dataFolder.DeviceIdentifier();
+  const std::vector<std::string> expected = {
+      R"(/api/login {"loginAuthIdent":")" + identity + R"(","loginEmail":"","loginLang":"ru"})",
+      R"(/api/getExperience {"loginId":42})",
+      R"(/api/getResources {"loginId":42})",
+      R"(/api/getCampanyProgres {"loginId":42})",
+      R"(/api/getTutorialProgres {"loginId":42})",
+      R"(/api/getVolumes {"loginId":42})",
+      R"(/api/getEnergy {"loginId":42})",
+      R"(/api/getMail {"loginId":42})",
+      R"(/api/getBuildings {"loginID":42})",
+      R"(/api/getBuildingTimers {"loginID":42})",
+      R"(/api/getSciences {"loginID":42})",
+      R"(/api/getScienceTimer {"loginID":42})",
+      R"(/api/getPlayerDailyQuest {"loginID":42})",
+      R"(/api/getPlayerWeekQuest {"loginID":42})",
+      R"(/api/getPlayerMonthQuest {"loginID":42})",
+      "/api/getDailyQuest "};
+  EXPECT_THAT(Sent(), ElementsAreArray(expected));
+  EXPECT_EQ(sentWhenLoggedIn, expected.size());
+  EXPECT_TRUE(log.Contains("AuthIdent = ..." + identity.substr(identity.size() - 4)));
+  EXPECT_FALSE(log.Contains(identity));
+}
+
+TEST_F(LoginProtocolTest, PutsTheAnswersIntoThePlayersState) {
+  Launch();
+  const DataManager& player = Player();
+  EXPECT_EQ(player.allPlayerData.nickName, "Ada");
+  EXPECT_FALSE(player.isFirstLaunch);
+  EXPECT_EQ(player.settingData.musicVolume, 0.1f);
+  EXPECT_EQ(screen.targetFrameRate, 30);
+  EXPECT_EQ(player.maxCompletedLevel, 9);
+  EXPECT_EQ(player.curMissionSetting, settings.missions[8]);
+  EXPECT_EQ(player.dailyRewardDay, 5);
+  EXPECT_EQ(player.achivementDatas.at(7).count, 80);
+  EXPECT_EQ(std::tuple(player.curCompanyLeagueIndex, player.curWarLeagueIndex), std::tuple(1, -1));
+  EXPECT_EQ(std::tuple(player.curEnergy, player.maxEnergy), std::tuple(4, 25));
+  EXPECT_EQ(std::tuple(player.volumes.at(2), player.volumeSlots.at(1)), std::tuple(5, 2));
+  EXPECT_EQ(player.resources, (Resource{.gold = 12.2f,
+                                        .wood = 1,
+                                        .stone = 2,
+                                        .iron = 6,
+                                        .sulfur = 5,
+                                        .crystal = 3,
+                                        .gem = 4,
+                                        .coins = 20,
+                                        .energyPotion = 9,
+                                        .talantMedal = 10,
+                                        .drawing = 11}));
+  EXPECT_EQ(std::tuple(player.BuildingLevel(0), player.BuildingLevel(4)), std::tuple(1, -1));
+  EXPECT_EQ(std::tuple(player.scienceItemDatas.at(4).level, player.scienceItemDatas.at(1005).level), std::tuple(0, 1));
+  EXPECT_EQ(std::tuple(player.weekQuestsData.maxCompletedQuest, player.weekQuestsData.rewardReceived),
+            std::tuple(2, true));
+  EXPECT_EQ(std::tuple(player.curDailyQuestPackIndex, player.curWeekQuestPackIndex, player.shopOfferResourceID),
+            std::tuple(2, 1, 6));
+
+  const UpgradeTimers& work = *UpgradeTimers::instance;
+  EXPECT_EQ(work.buildingTimers.at(0), settings.Building(4));
+  EXPECT_EQ(work.buildingTimers.at(1), settings.Building(0));
+  EXPECT_EQ(work.scienceTimers.at(0), settings.Science(4));
+  const std::pair<const char*, int> timers[] = {{"forge", 500},
+                                                {"aim", 700},
+                                                {"dailyQuest", 14 * 3600},
+                                                {"weekQuest", 110 * 3600},
+                                                {"monthQuest", 398 * 3600},
+                                                {"chest_reward", 6 * 3600}};
+  for (const auto& [name, seconds] : timers) EXPECT_NEAR(TimerManager::instance->SecondsLeft(name), seconds, 1) << name;
+  EXPECT_EQ(TimerManager::instance->timeToRestoreEnergy, 61);
+}
+
+TEST_F(LoginProtocolTest, PostsChangesInTheirWireForm) {
+  Launch();
+  Sent();
+  ResourceManager::instance->AddResources({.gold = 0.05f, .wood = 1e30f, .coins = INT32_MAX, .add_energy = 5});
+  ResourceManager::instance->RemoveResources({
+      .gold = 99,
+      .wood = 1e30f,
+      .coins = INT32_MAX,
+      .add_energy = 5,
+  });
+  EnergyManager::instance->ChangeEnergy(-6);
+  EnergyManager::instance->UseEnergyPotion();
+  Login().SaveSettings();
+  Login().SendReadAllMails();
+  Settle();
+
+  EXPECT_THAT(
+      Sent(),
+      ElementsAre(
+          R"(/api/addEnergyCap {"loginId":42,"value":5})",
+          R"(/api/setResources {"loginId":42,"res":[2147483647,20,30,40,50,60,122,2147483647,9,10,11]})",
+          R"(/api/setResources {"loginId":42,"res":[0,20,30,40,50,60,0,0,9,10,11]})",
+          R"(/api/spendEnergy {"loginId":42,"value":4})",
+          R"(/api/setResources {"loginId":42,"res":[0,20,30,40,50,60,0,0,8,10,11]})",
+          R"(/api/useItem {"loginId":42,"value":8})",
+          R"(/api/sendPlayerData {"LoginId":42,"LoginName":"Ada","LoginInfo":"{\"musicVolume\":0.1,\"effectVolume\":0.45,)"
+          R"(\"voiceVolume\":1,\"baseZoom\":0.5,\"thirtyFPS\":true,\"pushOn\":true,\"battleIndicatorsOn\":true,)"
+          R"(\"language\":\"ru\"}","AvatarID":3,"FrameID":1})",
+          R"(/api/setMailRead {"loginId":42,"value":8})", R"(/api/setMailRead {"loginId":42,"value":3})"));
+  EXPECT_EQ(Player().curEnergy, 30);
+  EXPECT_EQ(LoginManager::SerializeDictionary(std::map<int, int>{{0, 3}, {1, 5}}), "{\n  \"0\": 3,\n  \"1\": 5\n}");
+}
+
+TEST_F(LoginProtocolTest, TriesThreeTimesAndThenEndsAllTraffic) {
+  Launch();
+  Sent();
+  const Answer failure{"Busy", 503}, cut{.body = "{...}", .fault = Fault::cut};
+  mishaps["/lucky"] = {failure, cut};
+  mishaps["/unlucky"] = {failure, cut, failure};
+  std::vector<std::string> completed;
+  for (const std::string path : {"/lucky", "/unlucky", "/behind"}) {
+    Login().SendWebRequest(path, "", [&completed, path](const std::string&) { completed.push_back(path); });
+  }
+  Settle();
+  Login().SendWebRequest("/later", "");
+  Settle();
+  world.NotifyQuit();
+
+  EXPECT_THAT(Sent(), ElementsAre("/lucky ", "/lucky ", "/lucky ", "/unlucky ", "/unlucky ", "/unlucky "));
+  EXPECT_THAT(completed, ElementsAre("/lucky"));
+  EXPECT_EQ(std::ranges::count(log.Lines(), "Connection error!"), 1);
+}
+
+TEST_F(LoginProtocolTest, StopsAtAnAnswerThatItCannotUse) {
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"/api/login", "{}"},
+      {"/api/login", R"({"loginName":"","loginInfo":"","books":"","achivments":"","chestTmr":"soon","bonusTmr":""})"},
+      {"/api/getExperience", ""},
+      {"/api/getResources", R"({"loginId":42})"},
+      {"/api/getResources", R"({"loginId":42,"res":[1,2,3]})"},
+      {"/api/getCampanyProgres", R"({"10":1})"},
+      {"/api/getBuildings", "null"},
+      {"/api/getBuildings", R"([{"BuildingId":9,"Level":1}])"},
+      {"/api/getScienceTimer", R"([{"scienceId":-2147483648,"time":1}])"},
+      {"/api/getPlayerWeekQuest", "{}"}};
+  for (const auto& [path, answer] : kAnswers) cases.emplace_back(path, "<html>Sign in to this network</html>");
+
+  for (const auto& [path, garbage] : cases) {
+    SCOPED_TRACE(path + " " + garbage);
+    preferences.SetInt("keepsake", 1);
+    mishaps[path] = {{garbage}};
+    Launch();
+    EXPECT_TRUE(Login().Disconnected());
+    EXPECT_FALSE(Login().loggedIn);
+    EXPECT_EQ(server.Requests().back().path, path);
+    EXPECT_TRUE(preferences.Has("keepsake"));
+  }
+}
+
+TEST_F(LoginProtocolTest, GivesUpOnAStalledServerWhenQuitting) {
+  Launch();
+  mishaps["/stalls"] = {{.body = "....", .fault = Fault::stall}};
+  Login().SendWebRequest("/stalls", "");
+  world.NotifyQuit();
+  EXPECT_TRUE(log.Contains("Quit with 1 requests unanswered"));
+  EXPECT_EQ(server.Requests().size(), kAnswers.size() + 1);
+}
+
+}  // namespace
+}  // namespace wk

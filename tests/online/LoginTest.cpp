@@ -1,0 +1,168 @@
+// The client and our own backend together.
+
+#include <gmock/gmock.h>
+
+#include "castle/EnergyManager.h"
+#include "castle/ScienceMultipliers.h"
+#include "castle/UpgradeTimers.h"
+#include "frame/EventManager.h"
+#include "state/ResourceManager.h"
+#include "state/TimerManager.h"
+#include "state/config/BuildScienceSetting.h"
+#include "support/OnlineTest.h"
+
+namespace wk {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LoginTest : public OnlineTest {
+ protected:
+  static constexpr int kForge = 4;
+
+  // As the city hall does.
+  void BuildForge(int seconds) {
+    Login().SendWebRequest(Login().startBuildLink, GetInfoP2_big{Login().PlayerId(), kForge, ForgeLevel() + 2});
+    TimerManager::instance->StartTimer("forge", seconds);
+    Builders().Occupy(*settings.Building(kForge));
+  }
+  static int ForgeLevel() { return Player().BuildingLevel(kForge); }
+  static WorkSlots<BuildScienceSetting>& Builders() { return UpgradeTimers::instance->buildingTimers; }
+};
+
+TEST_F(LoginTest, MakesANewAccountAndFindsItAgainWithTheChangesMadeJustBeforeQuitting) {
+  preferences.SetInt("leftover", 1);
+  Launch();
+  EXPECT_TRUE(Player().isFirstLaunch);
+  EXPECT_FALSE(preferences.Has("leftover"));
+  EXPECT_EQ(Player().mailDatas.at(0).title, "Hello");
+  const std::string nickname = Player().allPlayerData.nickName;
+  EXPECT_THAT(nickname, testing::MatchesRegex("Player[0-9]{1,4}"));
+
+  // The first of these is on its way, and the others still queued, when the game quits.
+  ResourceManager::instance->AddResources({.gold = 12.5f, .scienceBooks = {{1, 2}}});
+  EnergyManager::instance->ChangeEnergy(-7);
+  Frames(1);
+  Launch();
+  EXPECT_FALSE(Player().isFirstLaunch);
+  EXPECT_EQ(Player().allPlayerData.nickName, nickname);
+  EXPECT_EQ(Player().resources.gold, 12.5f);
+  EXPECT_EQ(Player().volumes.at(1), 2);
+  EXPECT_EQ(Player().curEnergy, 13);
+}
+
+TEST_F(LoginTest, FallsBackToTheDeviceWhenTheSavedIdentityIsNobody) {
+  Launch();
+  for (const LoginType type : {LoginType::none, LoginType::facebook}) {
+    DataManager::data.loggedInData = {type};
+    Launch();
+    EXPECT_TRUE(Login().loggedIn);
+    EXPECT_EQ(Login().PlayerId(), 1);
+  }
+}
+
+TEST_F(LoginTest, EndsInTheConnectionErrorWhenTheServerIsUnreachable) {
+  deployment.serverLink_test = "http://127.0.0.1:1";
+  deployment.useTestServer = true;
+  Launch();
+  EXPECT_TRUE(log.Contains("Connection error!"));
+  EXPECT_FALSE(Login().loggedIn);
+}
+
+TEST_F(LoginTest, GainsEachLevelOnceHoweverOftenTheTimersAreReadAgain) {
+  Launch();
+  BuildForge(3600);
+  Settle();
+  Skip(600s);
+  world.NotifyFocus(true);
+  Login().LoginByType(LoginType::device_id);
+  Settle();
+  EXPECT_EQ(Builders().size(), 1u);
+  EXPECT_NEAR(TimerManager::instance->SecondsLeft("forge"), 3000, 1);
+
+  // It ends on the backend while the game is suspended.
+  Skip(1h);
+  Login().LoginByType(LoginType::device_id);
+  RunFor(3);
+  EXPECT_EQ(ForgeLevel(), 0);
+  EXPECT_TRUE(Builders().empty());
+
+  // It is begun while a read that cannot know of it is on its way.
+  world.NotifyFocus(true);
+  BuildForge(4);
+  RunFor(2);
+  EXPECT_EQ(ForgeLevel(), 0);
+
+  // It ends here before it does on the backend.
+  RunFor(3);
+  world.NotifyFocus(true);
+  RunFor(2);
+  EXPECT_EQ(ForgeLevel(), 1);
+  EXPECT_TRUE(Builders().empty());
+}
+
+TEST_F(LoginTest, KeepsTheBackendsTimeAfterALateSecondLogin) {
+  Launch();
+  RunFor(100);
+  Skip(100s);
+  Login().LoginByType(LoginType::device_id);
+  Settle();
+  EXPECT_EQ(DateTimeText(Player().Now()), "2031-05-14T10:01:40");
+}
+
+TEST_F(LoginTest, FreesTheBuilderBeforeAnnouncingTheBuilding) {
+  Launch();
+  std::optional<std::size_t> busyWhenAnnounced;
+  EventManager::OnBuyBuilding.Add(&scene, [&] { busyWhenAnnounced = Builders().size(); });
+  BuildForge(1);
+  RunFor(2);
+  EXPECT_EQ(busyWhenAnnounced, 0u);
+}
+
+TEST_F(LoginTest, AppliesTheResearchOfPlacedVolumesFromTheNextLogin) {
+  Launch();
+  for (const int science : {5, 1005}) Login().SendWebRequest(Login().startLearnLink, GetInfoP2_big{1, science, 1});
+  Settle();
+  Skip(1h);
+  Launch();
+  EXPECT_EQ(ScienceMultipliers::instance->BuildingTimeMult(*settings.Building(kForge)), 1);
+
+  Login().SendWebRequest(Login().setVolumeSlots, GetInfoP1_small_string{1, R"({"0":2,"1":1})"});
+  Launch();
+  EXPECT_EQ(ScienceMultipliers::instance->BuildingTimeMult(*settings.Building(kForge)), 0.75f);
+  EXPECT_EQ(ScienceMultipliers::instance->BuildingTimeMult(*settings.Building(0)), 1);
+}
+
+TEST_F(LoginTest, CountsEnergyBackUpAsTheBackendDoes) {
+  Launch();
+  EnergyManager::instance->ChangeEnergy(-3);
+  Settle();
+  Skip(1198s);
+  Launch();
+  EXPECT_EQ(EnergyManager::instance->TimeToFullEnergyRestored(), 2 + 2 * 1200);
+  RunFor(3);
+  EXPECT_EQ(Player().curEnergy, 18);
+
+  EnergyManager::instance->ChangeEnergy(9);
+  Player().noEnergyForMissions = true;
+  EnergyManager::instance->ChangeEnergy(-5);
+  EnergyManager::instance->TimeRestoreEnergy();
+  EXPECT_EQ(Player().curEnergy, 20);
+}
+
+TEST_F(LoginTest, DeletingTheAccountWipesTheDeviceAndQuits) {
+  Launch();
+  preferences.SetInt("keepsake", 1);
+  Login().DeleteAccount();
+  Login().SaveSettings();
+  RunFor(1);
+  EXPECT_TRUE(world.QuitRequested());
+  EXPECT_FALSE(preferences.Has("keepsake"));
+  EXPECT_FALSE(log.Contains("Connection error!"));
+
+  Launch();
+  EXPECT_TRUE(Player().isFirstLaunch);
+}
+
+}  // namespace
+}  // namespace wk
