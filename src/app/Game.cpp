@@ -67,7 +67,8 @@ Game::Game(const Options& options) : services_(std::make_unique<Services>(option
   std::string& server = deployment.useTestServer ? deployment.serverLink_test : deployment.serverLink_prod;
   if (!options.server.empty()) server = options.server;
   if (server.empty()) {
-    const Backend::Options backend{run.folder.Path() / "accounts.db", Assets::BundleFolder(), WallTime};
+    const Backend::Options backend{run.folder.Path() / "accounts.db", Assets::BundleFolder(), WallTime,
+                                   deployment.isTesterBuild};
     server = run.backend.emplace(BakedSettings(), backend).Address();
   }
 

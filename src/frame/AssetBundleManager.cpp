@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
+#include "frame/SingletoneCanvasManager.h"
 #include "online/LoginManager.h"
 #include "state/config/Deployment.h"
 
@@ -79,6 +80,7 @@ void AssetBundleManager::Mount(const std::string& bundleName, std::shared_ptr<co
 
 bool AssetBundleManager::SceneIsReadyToLoad(const std::string& sceneName) const {
   if (std::ranges::count(scenesInBuild, sceneName) > 0 || bundleDict.contains(kScenesBundle)) return true;
+  if (const auto overlay = SingletoneCanvasManager::instance) overlay->ShowDownloadAssetBundle();
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/http/Http.h"
+#include "frame/SingletoneCanvasManager.h"
 
 namespace wk {
 namespace {
@@ -68,6 +69,7 @@ void LoginManager::ConnectionError() {
   if (disconnected_) return;
   Disconnect();
   Log::Error("Connection error!");
+  if (const auto overlay = SingletoneCanvasManager::instance) overlay->OpenPanel("No Connection Alert");
 }
 
 // No more frames will come, so what is still queued is sent from here. Its answers no longer matter.

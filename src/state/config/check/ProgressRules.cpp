@@ -63,6 +63,7 @@ void CheckGallery(ContentCheck& check) {
 
 void CheckProgress(ContentCheck& check) {
   const Settings& settings = check.settings;
+  check.Positive(settings.newAccount.energyCap, "energyCap");
   check.Given(settings.seasonDatas, "seasonDatas");
   CheckLeagues(check, settings.companyLeagueDatas, "companyLeagueDatas");
   CheckLeagues(check, settings.warLeagueDatas, "warLeagueDatas");
