@@ -124,9 +124,9 @@ std::shared_ptr<const HttpRequest> Http::Start(std::unique_ptr<Transfer> transfe
   curl_easy_setopt(transfer->easy, CURLOPT_COOKIEFILE, "");
   transfer->multi = multi_;
   curl_multi_add_handle(multi_, transfer->easy);
-  // Sending at once lets the answer be here by the next frame.
+  // Sending at once lets the answer be here by the next frame. On loopback one turn connects and the next sends.
   int running = 0;
-  curl_multi_perform(multi_, &running);
+  for (int turn = 0; turn < 2; ++turn) curl_multi_perform(multi_, &running);
   return transfers_.emplace_back(std::move(transfer))->request;
 }
 
