@@ -54,6 +54,10 @@ void UnlockMagic(DataManager& data) {
 }  // namespace
 
 void LoginManager::Start() {
+  // Until the account's settings arrive, and in the no-connection window if they never do.
+  DataManager::instance->settingData.language = LocalizationManager::GetSystemLang();
+  LocalizationManager::OnLocalizationChanged.Raise();
+
   StartRoutine(RunQueue(&requestQueue_));
   StartRoutine(RunQueue(&bundleRequestQueue_));
   AutoLogin();

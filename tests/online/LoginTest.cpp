@@ -67,6 +67,7 @@ TEST_F(LoginTest, EndsInTheConnectionErrorWhenTheServerIsUnreachable) {
   Launch();
   EXPECT_TRUE(log.Contains("Connection error!"));
   EXPECT_FALSE(Login().loggedIn);
+  EXPECT_EQ(Player().settingData.language, platform.language);
 }
 
 TEST_F(LoginTest, GainsEachLevelOnceHoweverOftenTheTimersAreReadAgain) {
