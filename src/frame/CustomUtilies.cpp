@@ -1,5 +1,7 @@
 #include "frame/CustomUtilies.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <optional>
 
@@ -30,6 +32,8 @@ std::string FormatNumText(float value, bool tenths) {
 std::string FormatNumText_bigTenths(float value) {
   return Abbreviated(value, 10).value_or(FloatText(std::floor(value)));
 }
+
+std::string ClockText(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
 void CopyToClipboard(const std::string& text) { Platform::Get().SetClipboard(text); }
 
