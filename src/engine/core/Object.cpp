@@ -16,12 +16,13 @@ Object::~Object() = default;
 
 Affine Object::Transform() const {
   const Affine local = Affine::Of(layoutPosition + localPosition, localRotation, localScale);
-  return parent_ ? parent_->Transform() * local : local;
+  // The world's roots never move.
+  return parent_ && parent_->parent_ ? parent_->Transform() * local : local;
 }
 
 Vec2 Object::Position() const {
   Vec2 position = layoutPosition + localPosition;
-  for (const Object* above = parent_; above; above = above->parent_) {
+  for (const Object* above = parent_; above && above->parent_; above = above->parent_) {
     const Vec2 shift = above->layoutPosition + above->localPosition;
     position = above->localRotation == 0 ? position * above->localScale + shift
                                          : Affine::Of(shift, above->localRotation, above->localScale).Point(position);
@@ -30,7 +31,8 @@ Vec2 Object::Position() const {
 }
 
 void Object::SetPosition(Vec2 position) {
-  localPosition = (parent_ ? parent_->Transform().Inverse().Point(position) : position) - layoutPosition;
+  if (parent_ && parent_->parent_) position = parent_->Transform().Inverse().Point(position);
+  localPosition = position - layoutPosition;
 }
 
 float Object::Rotation() const { return localRotation + (parent_ ? parent_->Rotation() : 0); }

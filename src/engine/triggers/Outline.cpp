@@ -25,14 +25,16 @@ PlacedOutline::PlacedOutline(const Outline& outline, const Affine& transform, Ve
       toWorld_{transform.xAxis * outline.halfSize.x, transform.yAxis * outline.halfSize.y,
                transform.Point(outline.centre)},
       sweep_(sweep),
-      points_(outline.points) {}
+      points_(outline.points),
+      upright_(kind_ != Outline::Kind::polygon && toWorld_.xAxis.y == 0 && toWorld_.yAxis.x == 0 &&
+               sweep == Vec2{0, 0}) {}
+
+Vec2 PlacedOutline::UprightHalfSize() const { return glm::abs(Vec2{toWorld_.xAxis.x, toWorld_.yAxis.y}); }
 
 std::span<const Vec2> PlacedOutline::Corners() const { return kind_ == Outline::Kind::box ? kSquare : points_; }
 
 Rect PlacedOutline::Bounds() const {
-  if (kind_ == Outline::Kind::box && sweep_ == Vec2{0, 0}) {
-    return Rect::Around(toWorld_.origin, glm::abs(toWorld_.xAxis) + glm::abs(toWorld_.yAxis));
-  }
+  if (upright_) return Rect::Around(Centre(), UprightHalfSize());
   return {{Farthest({-1, 0}).x, Farthest({0, -1}).y}, {Farthest({1, 0}).x, Farthest({0, 1}).y}};
 }
 
@@ -72,6 +74,11 @@ bool PlacedOutline::Contains(Vec2 point) const {
 bool PlacedOutline::Overlaps(const PlacedOutline& other) const {
   if (kind_ == Outline::Kind::polygon) return PolygonOverlaps(other);
   if (other.kind_ == Outline::Kind::polygon) return other.PolygonOverlaps(*this);
+  // A range against an enemy, by far the commonest pair: is the box's nearest point inside the ellipse?
+  if (kind_ == Outline::Kind::ellipse && other.kind_ == Outline::Kind::box && upright_ && other.upright_) {
+    const Vec2 gap = glm::max(glm::abs(other.Centre() - Centre()) - other.UprightHalfSize(), 0.f) / UprightHalfSize();
+    return glm::dot(gap, gap) <= 1;
+  }
   return Contains(other.Centre()) || ConvexOverlaps(other);
 }
 

@@ -39,6 +39,7 @@ class PlacedOutline {
 
  private:
   std::span<const Vec2> Corners() const;
+  Vec2 UprightHalfSize() const;
   Vec2 Farthest(Vec2 direction) const;
   bool ConvexOverlaps(const PlacedOutline& other) const;
   bool PolygonOverlaps(const PlacedOutline& other) const;
@@ -48,6 +49,8 @@ class PlacedOutline {
   Affine toWorld_;
   Vec2 sweep_;
   std::span<const Vec2> points_;
+  // An ellipse or a box that is neither turned nor swept.
+  bool upright_;
 };
 
 }  // namespace wk

@@ -9,6 +9,7 @@
 namespace wk {
 
 void BuildStartScreen(Object& scene) {
+  constexpr float kLogoWidth = 940;
   const Node canvas = AddCanvas(scene, "StartScene");
   StartSceneManager& start = canvas.Add<StartSceneManager>();
 
@@ -16,7 +17,7 @@ void BuildStartScreen(Object& scene) {
   screen.Add<Animator>("start-screen");
   AddCover(screen, "start/background");
   AddBox(screen, "Motes").Size(0).At(Align::centre).Add<ParticleImage>("ui/motes");
-  AddImage(screen, "start/logo").Named("Title").CentredAt(Align::centre, {0, 320});
+  AddIcon(screen, "start/logo", kLogoWidth).Named("Title").CentredAt(Align::centre, {0, 320});
   AddButton(screen, {"IntroScene", "play"}, Face::confirm, "icons/swords")
       .Named("Play")
       .Size(460, 136)
@@ -28,7 +29,7 @@ void BuildStartScreen(Object& scene) {
   const Node logo = AddBox(canvas, "Logo").Fill().Solid();
   logo.Add<Backdrop>().color = Color::Hex(0x1C0F0A);
   AddGlow(logo, 1500, Color::Hex(0xB8742A, 0.55f)).At(Align::centre);
-  AddImage(logo, "start/logo").Named("Crest").At(Align::centre);
+  AddIcon(logo, "start/logo", kLogoWidth).Named("Crest").At(Align::centre);
   start.animator = logo.Add<Animator>("start-logo");
   start.logo = logo;
 }

@@ -79,7 +79,7 @@ TEST_F(TriggersTest, QueriesRespectLayersAndConcaveOutlines) {
 TEST(Outline, OverlapAgreesWithSamplingTheEdges) {
   RandomSource random(7);
   const auto anywhere = [&] {
-    return Affine::Of(random.InsideUnitCircle() * 4.f, random.Range(0.f, 360.f),
+    return Affine::Of(random.InsideUnitCircle() * 4.f, random.Range(0, 2) * random.Range(0.f, 360.f),
                       {random.Range(0.3f, 3.f), random.Range(0.3f, 3.f)});
   };
   const Outline circle = Outline::Circle(1), square = Outline::Box({2, 2});

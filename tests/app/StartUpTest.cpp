@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/Mixer.h"
+#include "frame/AudioManager.h"
+#include "frame/SingletoneCanvasManager.h"
+#include "frame/StartPanelsShowQueue.h"
+#include "state/DataManager.h"
+#include "state/ResourceManager.h"
+#include "support/GameTest.h"
+
+namespace wk {
+namespace {
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, ANewAccountKeepsItsBalanceAndItsBundlesOverARestart) {
+  Play(R"(
+    until UserConcernModal
+    tap Agree
+    until "Version 1.0.0")");
+  EXPECT_EQ(AudioManager::instance->musicSource->Clip(), AudioManager::startScreenMusic);
+  EXPECT_TRUE(log.Contains("'scenes_android' is not cached yet"));
+  const float gold = DataManager::instance->resources.gold;
+  Resource gift;
+  gift.gold = 12.5f;
+  ResourceManager::instance->AddResources(gift);
+
+  // The gift is still in the queue when the game closes.
+  const std::size_t firstRun = log.Lines().size();
+  game.Restart();
+  game.UntilReady();
+  game.Wait(2);
+  EXPECT_EQ(DataManager::instance->resources.gold, gold + 12.5f);
+  EXPECT_FALSE(game.Sees("UserConcernModal"));
+  EXPECT_TRUE(game.Sees("Play"));
+  EXPECT_THAT(std::span(log.Lines()).subspan(firstRun), testing::Each(testing::Not(testing::HasSubstr("not cached"))));
+}
+
+TEST_F(StartUpTest, QueuedWindowsTakeTurnsAndAMissingOneHoldsNobodyUp) {
+  using enum StartPanelsShowQueue::PanelType;
+  LogIn();
+  for (const char* name : {"No Such Window", "DownloadProgressModal", "UserConcernModal"}) {
+    StartPanelsShowQueue::instance->ShowPanel(name, singletone_modal);
+  }
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("UserConcernModal"));
+  EXPECT_THROW(game.Tap("Play"), PlaytestError) << "the tint covers it";
+  Play(R"(
+    tap DownloadProgressModal/Close
+    until UserConcernModal 1
+    tap Agree
+    wait 0.3)");
+  EXPECT_TRUE(SingletoneCanvasManager::instance->PanelsIsClosed());
+}
+
+class UnreachableServerTest : public GameTest {
+ protected:
+  UnreachableServerTest() : GameTest({.game = {.server = "http://127.0.0.1:1"}}) {}
+};
+
+TEST_F(UnreachableServerTest, TheAlertAppearsAndItsButtonQuits) {
+  Play(R"(
+    until "No Connection Alert"
+    tap Quit)");
+  EXPECT_FALSE(game.Running());
+}
+
+}  // namespace
+}  // namespace wk
