@@ -72,8 +72,8 @@ class Shooter : public Component {
  public:
   void Awake() override {
     Trigger& range = Owner().Require<Trigger>();
-    range.onEnter.Add(this, [this](Trigger& other) { targets_.emplace_back(other.Owner()); });
-    range.onExit.Add(this, [this](Trigger& other) { std::erase(targets_, &other.Owner()); });
+    range.onEnter.Add(this, [this](Trigger& other) { targets_.push_back(&other.Owner()); });
+    range.onExit.Add(this, [this](Trigger& other) { targets_.erase(std::ranges::find(targets_, &other.Owner())); });
     StartRoutine(Shoot());
   }
 
@@ -84,11 +84,12 @@ class Shooter : public Component {
       if (targets_.empty()) continue;
       const Vec2 here = Owner().Position();
       PoolManager::GetObject("dart", here)->Require<Dart>().target =
-          std::ranges::min(targets_, {}, [here](const Handle<Object>& it) { return Distance(it->Position(), here); });
+          std::ranges::min(targets_, {}, [here](const Object* it) { return Distance(it->Position(), here); });
     }
   }
 
-  std::vector<Handle<Object>> targets_;
+  // Every enter gets its exit before the object is gone.
+  std::vector<Object*> targets_;
 };
 
 void BuildCrowd(Object& scene, const std::vector<Vec2>& path, int walkers) {
