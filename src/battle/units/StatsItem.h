@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "state/config/LookSettings.h"
+
+namespace wk {
+
+class Image;
+class Text;
+
+// One row of a list of a tower's figures.
+class StatsItem : public Component {
+ public:
+  Handle<Image> icon;
+  Handle<Text> text, value, increment;
+
+  // Shows the row with the stat's icon and name. `nameKey` replaces the usual key of "Specifications".
+  void Show(StatType stat, std::string shownValue, std::string shownIncrement = {}, const char* nameKey = nullptr);
+};
+
+// A kind's figure at a level, as its settings list it. Powers and durations are those of its aura.
+float StatAt(const TowerSetting& kind, StatType stat, int level);
+// The stat that shows the power of a support tower's aura.
+StatType AuraStat(const TowerSetting& kind);
+
+}  // namespace wk

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/units/BattlePopup.h"
+#include "state/config/LookSettings.h"
+#include "state/config/TowerSetting.h"
+
+// The popups of the build and tower panels. All but the first speak of the selected tower.
+namespace wk {
+
+class Image;
+class PriceRow;
+class StatsItem;
+class Text;
+
+// The figures of the kind that is chosen in the build panel.
+class BuildPopup : public BattlePopup {
+ public:
+  const TowerSetting* setting = nullptr;
+  Handle<Text> title, description;
+  std::vector<Handle<StatsItem>> stats;
+
+  void UpdatePopup() override;
+  void OnEnable() override;
+};
+
+// The price of the next level. It also shows the range that the level would give.
+class UpgradePopup : public BattlePopup {
+ public:
+  Handle<PriceRow> price;
+
+  void UpdatePopup() override;
+  void OnEnable() override;
+
+ private:
+  void OnShown() override;
+};
+
+class SkillPopup : public BattlePopup {
+ public:
+  const Skill* skill = nullptr;
+  Handle<Text> skillName, skillDescription, actionValue;
+  Handle<Image> icon;
+
+  void UpdatePopup() override;
+  static std::string SkillValue(const Skill& shown);
+};
+
+// What demolishing would give back, and the button that does it.
+class DemolishPopup : public BattlePopup {
+ public:
+  Handle<PriceRow> refund;
+
+  void UpdatePopup() override;
+  void RemoveTower();
+};
+
+// The factor with which the tower's kills yield each deposit.
+class MiningPopup : public BattlePopup {
+ public:
+  Handle<PriceRow> resourceItems;
+  Handle<Object> noneText;
+
+  void UpdatePopup() override;
+};
+
+}  // namespace wk
