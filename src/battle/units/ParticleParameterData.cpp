@@ -5,17 +5,17 @@
 
 namespace wk {
 
-void ParticleParameterData::Apply(float radius) const {
-  const float value = radius * baseValue;
-  ParticleEmitter& stream = ps->Emitters().at(emitter);
-  switch (parameterType) {
-    case ParameterType::lifetime: stream.lifetime = {value, value}; break;
-    case ParameterType::shape_radius: stream.radius = value; break;
-    case ParameterType::burst_count: stream.burst = static_cast<int>(value); break;
-    case ParameterType::size: stream.size = {value, value}; break;
-    case ParameterType::radial_velocity: stream.radialSpeed = {value, value}; break;
-    case ParameterType::maxParticles: stream.maxParticles = static_cast<int>(value); break;
-    case ParameterType::transformScale: ps->Owner().localScale = {value, value}; break;
+void ParticleParameterData::Apply(float measure) const {
+  const float value = measure * baseValue;
+  ParticleEmitter& stream = particleSystem->Emitters().at(emitter);
+  switch (parameter) {
+    case ParticleParameter::lifetime: stream.lifetime = {value, value}; break;
+    case ParticleParameter::shape_radius: stream.radius = value; break;
+    case ParticleParameter::burst_count: stream.burst = static_cast<int>(value); break;
+    case ParticleParameter::size: stream.size = {value, value}; break;
+    case ParticleParameter::radial_velocity: stream.radialSpeed = {value, value}; break;
+    case ParticleParameter::maxParticles: stream.maxParticles = static_cast<int>(value); break;
+    case ParticleParameter::transformScale: particleSystem->Owner().localScale = {value, value}; break;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
+#include "state/config/TowerSetting.h"
 
 namespace wk {
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "state/config/LookSettings.h"
+#include "state/config/Records.h"
 
 namespace wk {
 

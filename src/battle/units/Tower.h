@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/units/AnimationInfo.h"
 #include "battle/units/ParticleParameterData.h"
 #include "battle/units/TowerFactors.h"
 #include "engine/core/Component.h"
@@ -19,14 +20,6 @@ class TextRenderer;
 class TileObject;
 class Trigger;
 struct ScienceEffect;
-
-// How a tower shows its aim or its shot.
-struct AnimationInfo {
-  bool hasSpineAnimation = false;
-  std::vector<Handle<Particles>> particles;
-  // Played as well, once a skill has changed the tower's animation.
-  std::vector<Handle<Particles>> upgradedParticles;
-};
 
 // A tower or unique building on the battlefield. An attack tower locks on, fires and reloads; a support tower keeps an
 // aura on the enemies in range; a mining tower raises its neighbours' income; a unique one changes the whole battle.
@@ -169,7 +162,6 @@ class Tower : public Component {
   void ShowLevel();
 
   bool CanTarget(const Enemy& enemy) const;
-  std::vector<Handle<Tower>>& AuraListOf(Enemy& enemy) const;
   void ReleaseFromAura(Enemy& enemy);
   void LockNearestOrWait();
   void CheckTargetList();
@@ -187,6 +179,7 @@ class Tower : public Component {
 
   void SetRotationSector();
   void PlaySectorAnimation(const char* name, float speed);
+  void Present(const AnimationInfo& info, const char* animation, const char* trigger, float speed);
 
   bool initialised_ = false;
   RoutineHandle lockCoroutine_, reloadCoroutine_;

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "scenes/kit/Node.h"
-
 namespace wk {
 
-class PopupManager;
+struct Hud;
 
-// The side panel's three pages about towers. Each is hidden, and fills the page area that it is given.
-Object& BuildBuildPanel(Node pages);
-Object& BuildTowerPanel(Node pages);
-Object& BuildUniqueBuildingPanel(Node pages);
+// The side panel's three pages about towers.
+void BuildBuildPanel(const Hud& hud);
+void BuildTowerPanel(const Hud& hud);
+void BuildUniqueBuildingPanel(const Hud& hud);
 
-// Adds their popups (build, upgrade, skill, demolish, mining, unique building) to an area beside the side panel that
-// stays active, and hands them to the manager.
-void BuildTowerPopups(Node area, PopupManager& manager);
+// Their popups: build, upgrade, skill, demolish and mining.
+void BuildTowerPopups(const Hud& hud);
 
 }  // namespace wk
