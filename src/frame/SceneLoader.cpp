@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
+#include "frame/MainMenuLinks.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
@@ -49,6 +50,7 @@ void SceneLoader::ShowLoading(bool show) {
     return;
   }
   screen.Play("LoadingScreenFadeOut");
+  if (MainMenuLinks::instance) MainMenuLinks::instance->StartAnim();
   StartRoutine(LoadingTimeout());
 }
 

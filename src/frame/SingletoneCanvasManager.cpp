@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "frame/LocalizationManager.h"
+#include "frame/MenuManager.h"
 #include "frame/SceneLoader.h"
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
@@ -52,11 +53,20 @@ Routine SingletoneCanvasManager::ClosePanelCor() {
 
 void SingletoneCanvasManager::GoToWindow(const std::string& windowName) {
   ClosePanel();
+  if (SceneLoader::InMainMenu()) return MenuManager::instance->OpenNormalPanel(windowName);
   panelToOpenInMainMenu = windowName;
   SceneLoader::instance->LoadScene(SceneLoader::kMainMenu);
 }
 
-void SingletoneCanvasManager::OnSceneLoaded(const Scene& scene) { Log::Info("OnSceneLoaded: {}", scene.name); }
+void SingletoneCanvasManager::OnSceneLoaded(const Scene& scene) {
+  Log::Info("OnSceneLoaded: {}", scene.name);
+  if (scene.name != SceneLoader::kMainMenu) return;
+  if (!panelToOpenInMainMenu.empty()) {
+    MenuManager::instance->OpenNormalPanel(std::exchange(panelToOpenInMainMenu, {}));
+  } else if (!bookPanelToOpenInMainMenu.empty()) {
+    MenuManager::instance->OpenBookPanel(std::exchange(bookPanelToOpenInMainMenu, {}));
+  }
+}
 
 void SingletoneCanvasManager::ShowNoEnergy(const MissionSetting& missionSetting, int difficulty) {
   tempMissionSetting = &missionSetting;

@@ -1,17 +1,18 @@
 #include "frame/StartPanelsShowQueue.h"
 
+#include "frame/MenuManager.h"
 #include "frame/SingletoneCanvasManager.h"
 
 namespace wk {
 namespace {
 
-// Null when there is no such window.
-Object* Open(const std::string& panelName, StartPanelsShowQueue::PanelType type) {
-  if (type != StartPanelsShowQueue::PanelType::singletone_modal) return nullptr;
-  SingletoneCanvasManager& overlay = *SingletoneCanvasManager::instance;
-  Object* window = FindWindow(overlay.panels, panelName);
-  if (window) overlay.OpenPanel(panelName);
-  return window;
+using PanelType = StartPanelsShowQueue::PanelType;
+
+// Null when there is no such window, as with those of the main menu in any other scene.
+Object* Find(const std::string& panelName, PanelType type) {
+  if (type == PanelType::singletone_modal) return FindWindow(SingletoneCanvasManager::instance->panels, panelName);
+  const Handle<MenuManager>& menu = MenuManager::instance;
+  return menu ? FindWindow(type == PanelType::normal ? menu->NormalPanels : menu->ModalPanels, panelName) : nullptr;
 }
 
 }  // namespace
@@ -28,7 +29,17 @@ Routine StartPanelsShowQueue::Coordinator() {
 }
 
 Routine StartPanelsShowQueue::ShowPanelCor(std::string panelName, PanelType type) {
-  const Handle<Object> window = Open(panelName, type);
+  const Handle<Object> window = Find(panelName, type);
+  if (!window) co_return;
+  if (type == PanelType::singletone_modal) {
+    SingletoneCanvasManager::instance->OpenPanel(panelName);
+  } else if (type == PanelType::modal) {
+    MenuManager::instance->OpenModal(panelName);
+  } else {
+    MenuManager& menu = *MenuManager::instance;
+    const RoutineHandle opening = menu.StartRoutine(menu.OpenNormalPanelCor(panelName));
+    co_await opening;
+  }
   co_await NextFrame();
   co_await NextFrame();
   while (window && window->ActiveSelf()) co_await NextFrame();

@@ -31,6 +31,10 @@ void BeginClosing(Object& window) {
   if (animator && window.ActiveInHierarchy()) animator->SetFlag("enabled", false);
 }
 
+void TurnToPage(const WindowList& pages, std::string_view name) {
+  for (const Handle<Object>& page : pages) page->SetActive(page->name == name);
+}
+
 void PlayOpenSound(const Object& window) {
   AudioManager::instance->PlayEffectSound(window.Require<PanelAudioLink>().openSound());
 }

@@ -12,6 +12,8 @@ using WindowList = std::vector<Handle<Object>>;
 
 // Seconds from the start of a window's close animation until it is deactivated.
 inline constexpr float kWindowCloseTime = 0.25f;
+inline constexpr float kBookCloseTime = 0.72f;
+inline constexpr float kScrollCloseTime = 0.6f;
 
 // The first window of that name, and the first that is showing; null when there is none.
 Object* FindWindow(const WindowList& windows, std::string_view name);
@@ -21,6 +23,9 @@ Object* FirstShown(const WindowList& windows);
 void ShowWindow(Object& window);
 // Plays its close animation, if it has one. The caller deactivates it afterwards.
 void BeginClosing(Object& window);
+
+// Activates the page of that name, and hides the others.
+void TurnToPage(const WindowList& pages, std::string_view name);
 
 // The sounds of its PanelAudioLink.
 void PlayOpenSound(const Object& window);

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "frame/SceneLoader.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/overlay/Overlay.h"
 #include "scenes/start/StartScene.h"
 
@@ -15,6 +16,9 @@ Scene StartScene(const Deployment& deployment) {
           }};
 }
 
-std::optional<Scene> FindScene(const std::string& /*name*/) { return std::nullopt; }
+std::optional<Scene> FindScene(const std::string& name) {
+  if (name == SceneLoader::kMainMenu) return Scene{name, SceneLoader::kMainMenuIndex, BuildMenuScene};
+  return std::nullopt;
+}
 
 }  // namespace wk

@@ -1,0 +1,112 @@
+#include "frame/MenuManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/AudioManager.h"
+#include "frame/EventManager.h"
+#include "frame/SceneLoader.h"
+#include "frame/ScreenFitting.h"
+#include "frame/StartPanelsShowQueue.h"
+#include "online/LoginManager.h"
+#include "state/DataManager.h"
+#include "state/TimerManager.h"
+#include "state/config/Settings.h"
+#include "state/config/TutorialPackType.h"
+
+namespace wk {
+namespace {
+
+constexpr int kEnergyTooltipSeconds = 5;
+constexpr int kDailyQuestMissions = 3;
+
+bool IntroCompleted() {
+  return DataManager::instance->tutorPackCompleted.contains(static_cast<int>(TutorialPackType::intro));
+}
+
+}  // namespace
+
+bool MenuManager::IsTabletScreen() { return ScreenAdaptation::IsTabletScreen(); }
+
+void MenuManager::OnEnable() {
+  Listen(EventManager::OnLoggedIn, &MenuManager::StartCheck);
+  Listen(EventManager::OnSceneLoaded, &MenuManager::ShowMenuPanelsOnLoadedScene);
+  Listen(EventManager::OnChangeEnergy, &MenuManager::UpdateEnergyText);
+  Listen(EventManager::OnRestoreEnergy, &MenuManager::PlayRestoreEnergyEffect);
+  Listen(EventManager::OnProfileUpdate, &MenuManager::UpdatePlayerProfile);
+}
+
+void MenuManager::Start() {
+  Time::scale = 1;
+  StartCheck();
+}
+
+void MenuManager::StartCheck() {
+  LoginManager& login = *LoginManager::instance;
+  if (!login.loggedIn) return;
+  UpdateEnergyText();
+  login.SetCompanyLeague();
+  login.SetWarLeague();
+  CheckAllQuestsComplete();
+  UpdatePlayerProfile();
+  PlayMenuMusic();
+}
+
+void MenuManager::ShowMenuPanelsOnLoadedScene() { ShowDailyRewardPanel(); }
+
+void MenuManager::ShowDailyRewardPanel() {
+  if (DataManager::instance->dailyRewardReceived || !LoginManager::instance->loggedIn) return;
+  if (!SceneLoader::InMainMenu() || !IntroCompleted()) return;
+  StartPanelsShowQueue::instance->ShowPanel("DailyReward", StartPanelsShowQueue::PanelType::normal);
+}
+
+void MenuManager::UpdateEnergyText() {
+  energyText->text = fmt::format("{}/{}", DataManager::instance->curEnergy, DataManager::instance->maxEnergy);
+}
+
+void MenuManager::PlayRestoreEnergyEffect() { energyAnimator->SetTrigger("play"); }
+
+void MenuManager::ShowEnergyTooltip() {
+  if (energyTooltip->ActiveInHierarchy()) return;
+  energyTooltip->SetActive(true);
+  StartRoutine(EnergyTooltipCor());
+}
+
+Routine MenuManager::EnergyTooltipCor() {
+  for (int shown = 0; shown < kEnergyTooltipSeconds; ++shown) {
+    const int seconds = TimerManager::instance->timeToRestoreEnergy;
+    energyTooltipText->text = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    co_await RealSeconds(1);
+  }
+  energyTooltip->SetActive(false);
+}
+
+void MenuManager::UpdatePlayerProfile() {
+  const AllPlayerData& player = DataManager::instance->allPlayerData;
+  playerNickname->text = player.nickName;
+  playerAvatar->sprite = DataManager::setting->avatar.at(player.avatarID);
+  playerFrame->sprite = DataManager::setting->avatarFrame.at(player.frameID);
+}
+
+void MenuManager::CheckAllQuestsComplete() {
+  const bool completed = DataManager::instance->dailyQuestsData.maxCompletedQuest >= kDailyQuestMissions;
+  dailyQuestIcon->sprite = completed ? dailyQuest_completed : dailyQuest_notCompleted;
+}
+
+// Until then the opening story plays its own.
+void MenuManager::PlayMenuMusic() {
+  if (IntroCompleted()) AudioManager::instance->SwitchMusic(AudioManager::menuMusic);
+}
+
+void MenuManager::ShowCastle(bool show) {
+  for (const Handle<Object>& object : menuObjects) object->SetActive(!show);
+  for (const Handle<Object>& object : castleObjects) object->SetActive(show);
+  AudioManager& audio = *AudioManager::instance;
+  audio.SwitchMusic(show ? AudioManager::castleMusic : AudioManager::menuMusic);
+  audio.PlayEffectSound(show ? AudioManager::openFullscreen : AudioManager::closeFullscreen);
+}
+
+}  // namespace wk

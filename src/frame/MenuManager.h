@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "frame/Windows.h"
+#include "state/config/Records.h"
+
+namespace wk {
+
+class Animator;
+class BlurSource;
+class Image;
+class Text;
+enum class ShopOpenPlacement;
+
+// The main menu's controller. It opens the menu's four kinds of window by name, keeps the header up to date, and leads
+// from the campaign map into a chapter and on into a mission.
+class MenuManager : public Component {
+ public:
+  static inline Handle<MenuManager> instance;
+
+  // Normal windows show one at a time; pages turn inside the book and the scroll; modals lie over all of them.
+  WindowList NormalPanels, BookPanels, ScrollPanels, ModalPanels;
+  Handle<Object> Tint, modalTint;
+  Handle<BlurSource> UICamera;
+  Handle<Object> BookPanel, ScrollPanel;
+  std::vector<Color> BookColors;
+  Handle<Image> noResourceIcon, buyConfirmationIcon;
+  Handle<Text> buyConfirmationCountText, modalInfoText;
+
+  // The header.
+  Handle<Text> energyText, energyTooltipText;
+  Handle<Object> energyTooltip;
+  Handle<Animator> energyAnimator;
+  Handle<Text> playerNickname;
+  Handle<Image> playerAvatar, playerFrame;
+  Handle<Image> dailyQuestIcon;
+  Sprite dailyQuest_completed, dailyQuest_notCompleted;
+
+  // What the map view shows, and what the castle view shows.
+  std::vector<Handle<Object>> menuObjects, castleObjects;
+
+  static bool IsTabletScreen();
+
+  // Windows: MenuManagerWindows.cpp.
+
+  void OpenNormalPanel(std::string panelName) { StartRoutine(OpenNormalPanelCor(std::move(panelName))); }
+  // Ends when the windows before it have closed and this one has begun to open.
+  Routine OpenNormalPanelCor(std::string panelName);
+  // Closes the book if it is open, and otherwise the normal windows.
+  void ClosePanels();
+  void OpenBookPanel(const std::string& panelName);
+  void OpenScrollPanel(const std::string& panelName);
+  void CloseScrollPanel();
+  void OpenModal(const std::string& panelName);
+  // Closes every modal.
+  void CloseModal() { StartRoutine(CloseModalCor()); }
+  Routine CloseModalCor();
+
+  // The index is that of a material, or else of a game item.
+  void OpenNoResource(int resourceIndex, bool isResoure);
+  void OpenBuyConfirmation(int resourceIndex, bool isResoure, int count);
+  void ShowModalInfo(std::string text);
+  void OpenShop(ShopOpenPlacement placement);
+  void ShowAcademyBuilding() { ShowBuilding("Академия"); }
+  void ShowMageGuildBuilding() { ShowBuilding("Гильдия магов"); }
+
+  // The header and the two views: MenuManager.cpp.
+
+  // Sets the menu up for the account, once that is logged in.
+  void StartCheck();
+  void ShowMenuPanelsOnLoadedScene();
+  void ShowDailyRewardPanel();
+  void UpdateEnergyText();
+  void PlayRestoreEnergyEffect();
+  void ShowEnergyTooltip();
+  void UpdatePlayerProfile();
+  void CheckAllQuestsComplete();
+  void PlayMenuMusic();
+  void ShowCastle(bool show);
+
+  void Awake() override { instance = this; }
+  void OnEnable() override;
+  void Start() override;
+
+ private:
+  Routine Close();
+  Routine CloseScrollPanelCor();
+  Routine EnergyTooltipCor();
+  void ShowBuilding(const std::string& itemName);
+
+  RoutineHandle closeNormalPanelsCoroutine_;
+  RoutineHandle closeScrollCoroutine_;
+};
+
+}  // namespace wk

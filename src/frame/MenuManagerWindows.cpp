@@ -1,0 +1,133 @@
+#include "campaign/BookPanel.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/AudioManager.h"
+#include "frame/MenuManager.h"
+#include "state/DataManager.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+namespace {
+
+Sprite IconOf(int index, bool isMaterial) {
+  const Settings& settings = *DataManager::setting;
+  return isMaterial ? settings.resourceDatas[static_cast<ResourceType>(index)].icon
+                    : settings.gameItemDatas[static_cast<GameItemData::GameItemType>(index)].icon;
+}
+
+}  // namespace
+
+Routine MenuManager::OpenNormalPanelCor(std::string panelName) {
+  const Handle<Object> window = FindWindow(NormalPanels, panelName);
+  if (window && window->ActiveInHierarchy()) co_return;
+  ClosePanels();
+  while (closeNormalPanelsCoroutine_) co_await NextFrame();
+  if (window) {
+    ShowWindow(*window);
+    PlayOpenSound(*window);
+  }
+  ShowWindow(*Tint);
+}
+
+void MenuManager::ClosePanels() {
+  closeNormalPanelsCoroutine_.Stop();
+  closeNormalPanelsCoroutine_ = StartRoutine(Close());
+}
+
+Routine MenuManager::Close() {
+  BeginClosing(*Tint);
+  if (BookPanel->ActiveInHierarchy()) {
+    AudioManager::instance->PlayEffectSound(AudioManager::closeBook);
+    BeginClosing(*BookPanel);
+    co_await Seconds(kBookCloseTime);
+    BookPanel->SetActive(false);
+  } else {
+    for (const Handle<Object>& window : NormalPanels) {
+      if (!window->ActiveInHierarchy()) continue;
+      PlayCloseSound(*window);
+      BeginClosing(*window);
+      co_await Seconds(kWindowCloseTime);
+      window->SetActive(false);
+    }
+  }
+  Tint->SetActive(false);
+}
+
+void MenuManager::OpenBookPanel(const std::string& panelName) {
+  TurnToPage(BookPanels, panelName);
+  BookPanel->Require<wk::BookPanel>().RecolorForPage(panelName, BookColors);
+  ShowWindow(*BookPanel);
+  ShowWindow(*Tint);
+  AudioManager::instance->PlayEffectSound(AudioManager::openBook);
+}
+
+void MenuManager::OpenScrollPanel(const std::string& panelName) {
+  closeScrollCoroutine_.Stop();
+  TurnToPage(ScrollPanels, panelName);
+  ShowWindow(*ScrollPanel);
+  AudioManager::instance->PlayEffectSound(AudioManager::openScroll);
+}
+
+void MenuManager::CloseScrollPanel() {
+  if (!closeScrollCoroutine_) closeScrollCoroutine_ = StartRoutine(CloseScrollPanelCor());
+}
+
+Routine MenuManager::CloseScrollPanelCor() {
+  AudioManager::instance->PlayEffectSound(AudioManager::closeScroll);
+  BeginClosing(*ScrollPanel);
+  co_await Seconds(kScrollCloseTime);
+  ScrollPanel->SetActive(false);
+}
+
+void MenuManager::OpenModal(const std::string& panelName) {
+  UICamera->SetEnabled(true);
+  if (Object* modal = FindWindow(ModalPanels, panelName)) {
+    ShowWindow(*modal);
+    PlayOpenSound(*modal);
+  }
+  ShowWindow(*modalTint);
+}
+
+Routine MenuManager::CloseModalCor() {
+  BeginClosing(*modalTint);
+  for (const Handle<Object>& modal : ModalPanels) {
+    if (!modal->ActiveInHierarchy()) continue;
+    BeginClosing(*modal);
+    co_await Seconds(kWindowCloseTime);
+    modal->SetActive(false);
+    PlayCloseSound(*modal);
+  }
+  modalTint->SetActive(false);
+  UICamera->SetEnabled(false);
+  co_await NextFrame();
+}
+
+void MenuManager::OpenNoResource(int resourceIndex, bool isResoure) {
+  noResourceIcon->sprite = IconOf(resourceIndex, isResoure);
+  OpenModal("Modal No Resource");
+}
+
+void MenuManager::OpenBuyConfirmation(int resourceIndex, bool isResoure, int count) {
+  buyConfirmationIcon->sprite = IconOf(resourceIndex, isResoure);
+  buyConfirmationCountText->text = std::to_string(count) + "?";
+  OpenModal("Modal Buy Comfirmation");
+}
+
+void MenuManager::ShowModalInfo(std::string text) {
+  OpenModal("Modal Info");
+  modalInfoText->text = std::move(text);
+}
+
+void MenuManager::OpenShop(ShopOpenPlacement placement) {
+  DataManager::instance->shopOpenPlacement = placement;
+  OpenNormalPanel("Shop");
+}
+
+void MenuManager::ShowBuilding(const std::string& itemName) {
+  CloseModal();
+  Preferences::Get().SetText("cityHallOpen", itemName);
+  OpenNormalPanel("CityHall");
+}
+
+}  // namespace wk

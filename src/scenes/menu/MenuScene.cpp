@@ -1,0 +1,77 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "campaign/BookPanel.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "scenes/menu/MenuParts.h"
+#include "scenes/menu/MenuWindows.h"
+
+namespace wk {
+namespace {
+
+Node AddLayer(Node canvas, std::string name) { return AddBox(canvas, std::move(name)).Fill(); }
+
+// Returns the book's body.
+Node AddMenuBook(Node canvas, MenuManager& manager) {
+  const BookParts book = AddBook(canvas, "Book");
+  book.close.OnClick(manager, &MenuManager::ClosePanels);
+  book.root.Add<BookPanel>();
+  // Whatever is beside the book closes it, a window that is still open beneath it too.
+  book.root.OnClick(manager, &MenuManager::ClosePanels).Get<Button>().showsPress = false;
+  manager.BookPanel = book.root;
+  manager.BookColors = {Color::Hex(0x3F74C0), Color::Hex(0xB8402F), Color::Hex(0x4C9448)};
+  return book.body;
+}
+
+// Returns the scroll's body. Its pages bring their own titles.
+Node AddMenuScroll(Node canvas, MenuManager& manager) {
+  const WindowParts scroll = AddScrollFrame(canvas, "Scroll", {});
+  scroll.title.Hidden();
+  scroll.close.OnClick(manager, &MenuManager::CloseScrollPanel);
+  const Node shade = AddBox(scroll.root, "Shade").Size(8000).At(Align::centre);
+  shade.Add<Backdrop>().color = Palette::dim;
+  shade.OnClick(manager, &MenuManager::CloseScrollPanel).Get<Button>().showsPress = false;
+  shade->SetSiblingIndex(0);
+  manager.ScrollPanel = scroll.root;
+  return scroll.body;
+}
+
+Menu AddMenu(Object& scene) {
+  const Node canvas = AddCanvas(scene, "MainMenu", 10);
+  MenuManager& manager = canvas.Add<MenuManager>();
+  MainMenuLinks& links = canvas.Add<MainMenuLinks>();
+
+  const Node mapView = AddLayer(canvas, "MapView");
+  const Node castleView = AddLayer(canvas, "CastleView").Hidden();
+  manager.Tint = AddTint(canvas, "MenuTint").OnClick(manager, &MenuManager::ClosePanels);
+  const Node windows = AddLayer(canvas, "Windows");
+  const Node header = AddLayer(canvas, "Header");
+  const Node bookBody = AddMenuBook(canvas, manager);
+  const Node scrollBody = AddMenuScroll(canvas, manager);
+  manager.modalTint = AddTint(canvas, "ModalTint", true);
+  const Node modals = AddLayer(canvas, "Modals");
+  const Node popups = AddLayer(canvas, "Popups");
+
+  manager.menuObjects = {mapView};
+  manager.castleObjects = {castleView};
+  links.panelsToCheckClosed = {manager.BookPanel, manager.ScrollPanel};
+  links.sceneAnims = canvas.Add<Animator>("menu-entrance");
+  return {manager, links, canvas, mapView, castleView, windows, header, bookBody, scrollBody, modals, popups};
+}
+
+}  // namespace
+
+void BuildMenuScene(Object& scene) {
+  const Menu menu = AddMenu(scene);
+  Object& camera = scene.AddChild("Camera");
+  menu.links.mainCamera = camera.Add<Camera>();
+  menu.links.mainCamera->background = Color::Hex(0x1F6FA8);
+  menu.manager.UICamera = camera.Add<BlurSource>();
+  menu.manager.UICamera->SetEnabled(false);
+
+  AddMenuHeader(menu);
+  AddMenuButtons(menu);
+  AddMenuWindows(menu);
+}
+
+}  // namespace wk

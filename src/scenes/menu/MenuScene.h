@@ -1,0 +1,9 @@
+#pragma once
+
+namespace wk {
+
+class Object;
+
+void BuildMenuScene(Object& scene);
+
+}  // namespace wk

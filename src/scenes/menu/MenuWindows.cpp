@@ -1,0 +1,18 @@
+#include "scenes/menu/MenuWindows.h"
+
+namespace wk {
+
+// Within each kind, later windows are drawn in front.
+void AddMenuWindows(const Menu& menu) {
+  // The castle.
+
+  // The campaign and its rewards.
+
+  // The account.
+
+  // The shop.
+
+  AddInfoModal(menu);
+}
+
+}  // namespace wk

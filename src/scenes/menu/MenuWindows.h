@@ -1,0 +1,21 @@
+#pragma once
+
+#include "scenes/menu/Menu.h"
+
+// The main menu's windows. Each function adds one, with its modals, and gives life to the button that opens it.
+namespace wk {
+
+void AddMenuWindows(const Menu& menu);
+
+// The castle.
+
+// The campaign and its rewards.
+
+// The account.
+
+// The shop.
+
+// For any notice.
+void AddInfoModal(const Menu& menu);
+
+}  // namespace wk
