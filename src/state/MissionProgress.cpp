@@ -26,6 +26,13 @@ const MissionSetting& CurrentMission() {
   return *mission;
 }
 
+void ChooseMission(const MissionSetting& mission, int difficulty) {
+  DataManager& data = *DataManager::instance;
+  data.curMissionSetting = &mission;
+  data.curChapter = mission.missionChapter;
+  data.curDifficulty = difficulty;
+}
+
 bool IsTutorialMission(const MissionSetting& mission) {
   return SameScene(mission, DataManager::setting->startTutorialMission);
 }

@@ -10,6 +10,8 @@ inline constexpr int kLastChapter = 6;
 
 // The mission that is being played, or about to be. Throws when none has been chosen.
 const MissionSetting& CurrentMission();
+// Makes it the current one, with its chapter. Loading its scene is the caller's next step.
+void ChooseMission(const MissionSetting& mission, int difficulty);
 bool IsTutorialMission(const MissionSetting& mission);
 bool IsTestMission(const MissionSetting& mission);
 // One of Settings::missions: no quest, nor the tutorial or the test mission.

@@ -10,6 +10,9 @@
 #include "frame/SceneLoader.h"
 #include "online/LoginManager.h"
 #include "playtest/Targets.h"
+#include "state/DataManager.h"
+#include "state/MissionProgress.h"
+#include "state/config/TutorialPackType.h"
 
 namespace wk {
 namespace {
@@ -97,6 +100,14 @@ void Playtest::LoadScene(const std::string& name) {
   UntilReady();
   SceneLoader::instance->LoadScene(name);
   Until([] { return !SceneLoader::instance->Busy(); }, "the scene " + name);
+}
+
+void Playtest::StartMission(const MissionSetting& mission, int difficulty) {
+  UntilReady();
+  if (Sees("UserConcernModal")) Tap("Agree");
+  for (int pack = 0; pack < kTutorialPackCount; ++pack) DataManager::instance->tutorPackCompleted[pack] = 1;
+  ChooseMission(mission, difficulty);
+  LoadScene(mission.sceneName);
 }
 
 bool Playtest::Sees(std::string_view target) const {

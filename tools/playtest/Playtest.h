@@ -12,6 +12,8 @@
 
 namespace wk {
 
+struct MissionSetting;
+
 struct PlaytestError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -48,6 +50,8 @@ class Playtest {
   void UntilReady();
   // Goes through the loading screen to that scene, until it takes taps.
   void LoadScene(const std::string& name);
+  // Goes straight into that battle, for no energy and with the tutorial off. The mission must outlive it.
+  void StartMission(const MissionSetting& mission, int difficulty = 0);
 
   // A target is an object's name or its visible text; "Parent/Child" narrows it down. Points are pixels from the upper
   // left corner, as in a screenshot.

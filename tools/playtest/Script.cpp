@@ -9,6 +9,8 @@
 
 #include "engine/input/Input.h"
 #include "playtest/Playtest.h"
+#include "state/config/ContentLoader.h"
+#include "state/config/Settings.h"
 
 namespace wk {
 namespace {
@@ -49,6 +51,21 @@ void PressKey(const Call& call) {
   call.game.Frame();
 }
 
+void StartMission(const Call& call) {
+  const Settings& settings = BakedSettings();
+  const MissionSetting* mission = settings.catalog.Find<MissionSetting>(call.words[0]);
+  if (!mission) {
+    const double number = call.Number(0);
+    if (number < 1 || number > settings.missions.size()) {
+      throw PlaytestError(fmt::format("the campaign's missions are 1 to {}", settings.missions.size()));
+    }
+    mission = settings.missions[static_cast<std::size_t>(number) - 1];
+  }
+  const double difficulty = call.Has(1) ? call.Number(1) : 0;
+  if (difficulty >= kDifficultyCount) throw PlaytestError("the difficulties are 0, 1 and 2");
+  call.game.StartMission(*mission, static_cast<int>(difficulty));
+}
+
 constexpr Command kCommands[] = {
     {"tap", "TARGET | X Y", 1, 2, "taps an object's name, its text or Parent/Child; fails if it stays covered for 3 s",
      [](const Call& c) { c.Has(1) ? c.game.Tap(c.Point(0)) : c.game.Tap(c.words[0]); }},
@@ -65,6 +82,8 @@ constexpr Command kCommands[] = {
     {"restart", "", 0, 0, "starts the game again on the same data", [](const Call& c) { c.game.Restart(); }},
     {"scene", "NAME", 1, 1, "once logged in, goes straight to a scene",
      [](const Call& c) { c.game.LoadScene(c.words[0]); }},
+    {"mission", "N|ID [DIFFICULTY]", 1, 2, "goes straight into campaign mission N, from 1, with the tutorial off",
+     StartMission},
     {"tree", "", 0, 0, "prints what is visible; * marks what takes taps",
      [](const Call& c) { c.output << c.game.Tree(); }},
     {"shot", "FILE", 1, 1, "writes a PNG", [](const Call& c) { c.game.Shot(c.words[0]); }},

@@ -84,7 +84,7 @@ class GameManager : public Component {
   Routine Win();
   Routine Lose();
   Routine End();
-  Routine PlayEnding(float delay);
+  Routine PlayEnding();
   void GiveMissionReward();
   void GiveMissionConfigReward(const RewardSetting& rewardSetting);
   void AddWinMissionProgress();

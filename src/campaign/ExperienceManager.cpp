@@ -1,0 +1,28 @@
+#include "campaign/ExperienceManager.h"
+
+#include "frame/EventManager.h"
+#include "online/LoginManager.h"
+#include "state/DataManager.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+
+void ExperienceManager::OnEnable() { Listen(EventManager::OnLoggedIn, &ExperienceManager::CheckTitle); }
+
+void ExperienceManager::AddExperience(float value, bool addCompany) {
+  DataManager& data = *DataManager::instance;
+  if (addCompany) {
+    const Settings& settings = *DataManager::setting;
+    const float league = settings.companyLeagueDatas.at(data.curCompanyLeagueIndex).experienceMultiplier;
+    const float season = settings.seasonDatas.at(DataManager::data.curSeason).seasonMultiplier;
+    data.companyPoints += RoundToInt(league * value * season);
+  }
+  data.rewardGalleryPoints += RoundToInt(value);
+  LoginManager& login = *LoginManager::instance;
+  login.SendWebRequest(login.setExperienceLink,
+                       GetInfoP3_small{login.PlayerId(), data.companyPoints, data.warPoints, data.rewardGalleryPoints});
+}
+
+void ExperienceManager::CheckTitle() { LoginManager::instance->SetCompanyLeague(); }
+
+}  // namespace wk
