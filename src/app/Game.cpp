@@ -14,12 +14,15 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Notifications.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/triggers/Triggers.h"
 #include "engine/ui/Ui.h"
 #include "scenes/Scenes.h"
 #include "state/config/ContentLoader.h"
+#include "store/AnalyticsManager.h"
 
 namespace wk {
 namespace {
@@ -42,6 +45,8 @@ struct Game::Services {
 
   DataFolder folder;
   Preferences preferences;
+  FileAnalytics analytics{folder.Path() / "analytics.jsonl"};
+  FileNotifications notifications{folder.Path() / "notifications.json"};
   Assets assets;
   Deployment deployment = LoadDeployment();
   std::optional<Backend> backend;
@@ -77,6 +82,7 @@ Game::Game(const Options& options) : services_(std::make_unique<Services>(option
     run.input.BeginFrame();
     run.ui.HandleInput();
   });
+  UserProgressAnalytics::Init();
   run.world.findScene = FindScene;
   run.world.LoadScene(StartScene(deployment));
 }

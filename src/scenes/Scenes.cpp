@@ -12,6 +12,7 @@ Scene StartScene(const Deployment& deployment) {
             BuildManagers(scene, deployment);
             BuildLoadingScreen(scene);
             BuildOverlay(scene);
+            BuildAdCard(scene);
             BuildStartScreen(scene);
           }};
 }

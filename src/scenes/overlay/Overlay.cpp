@@ -3,6 +3,7 @@
 #include "frame/SingletoneCanvasManager.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Kit.h"
+#include "store/RateApp.h"
 
 namespace wk {
 
@@ -15,6 +16,7 @@ void BuildOverlay(Object& scene) {
   overlay.panels = {
       AddDownloadModal(canvas, overlay),
       AddUserConcernModal(canvas, overlay),
+      AddRateAppModal(canvas, *scene.GetInChildren<RateApp>()),
       AddNoConnectionAlert(canvas),
   };
   overlay.panelsToCheckClosed = overlay.panels;

@@ -4,6 +4,7 @@
 
 namespace wk {
 
+class RateApp;
 class SingletoneCanvasManager;
 
 // The canvas above every scene, with all the global windows.
@@ -12,6 +13,7 @@ void BuildOverlay(Object& scene);
 // Each adds one hidden window, named as the overlay opens it, and returns its root.
 Node AddDownloadModal(Node canvas, SingletoneCanvasManager& overlay);
 Node AddNoConnectionAlert(Node canvas);
+Node AddRateAppModal(Node canvas, RateApp& rate);
 Node AddUserConcernModal(Node canvas, SingletoneCanvasManager& overlay);
 
 }  // namespace wk

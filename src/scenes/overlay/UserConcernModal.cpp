@@ -1,6 +1,7 @@
 #include "frame/SingletoneCanvasManager.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/overlay/Overlay.h"
+#include "store/AdsManager.h"
 
 namespace wk {
 
@@ -11,7 +12,10 @@ Node AddUserConcernModal(Node canvas, SingletoneCanvasManager& overlay) {
   AddLabel(window.body, {"SingletoneModals", "welcome_text"});
 
   const Node buttons = AddRow(window.body, 32);
-  AddButton(buttons, {"SingletoneModals", "agree"}).Named("Agree").OnClick(overlay, &SingletoneCanvasManager::ClosePanel);
+  AddButton(buttons, {"SingletoneModals", "agree"}).Named("Agree").OnClick(overlay, [&overlay] {
+    AdsManager::instance->SetAdsPermissions(true);
+    overlay.ClosePanel();
+  });
   return window.root;
 }
 

@@ -8,10 +8,12 @@
 
 namespace wk {
 
+std::vector<std::string> AdviceKeys() { return {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12"}; }
+
 void BuildLoadingScreen(Object& scene) {
   const Node canvas = AddCanvas(scene, "SceneLoader", CanvasOrder::loadingScreen);
   SceneLoader& loader = canvas.Add<SceneLoader>();
-  loader.councilIndexList = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12"};
+  loader.councilIndexList = AdviceKeys();
   loader.normalColor = Palette::main;
   loader.darkColor = Palette::onPaper;
   loader.blockTapPanel = AddBox(canvas, "BlockTap").Fill().Solid().Hidden();

@@ -14,6 +14,10 @@
 #include "state/config/ContentLoader.h"
 #include "state/config/Deployment.h"
 #include "state/config/Settings.h"
+#include "store/AdsManager.h"
+#include "store/AnalyticsManager.h"
+#include "store/PushNotificationManager.h"
+#include "store/RateApp.h"
 
 namespace wk {
 
@@ -30,6 +34,10 @@ void BuildManagers(Object& scene, const Deployment& deployment) {
   scene.AddChild("EnergyManager").Add<EnergyManager>();
   scene.AddChild("UpgradeTimers").Add<UpgradeTimers>();
   scene.AddChild("ScienceMultipliers").Add<ScienceMultipliers>();
+  scene.AddChild("AnalyticsManager").Add<AnalyticsManager>();
+  scene.AddChild("AdsManager").Add<AdsManager>();
+  scene.AddChild("PushNotificationManager").Add<PushNotificationManager>();
+  scene.AddChild("RateApp").Add<RateApp>().url_android = deployment.storePageLink;
   scene.AddChild("StartPanelsShowQueue").Add<StartPanelsShowQueue>();
 
   AssetBundleManager& bundles = scene.AddChild("AssetBundleManager").Add<AssetBundleManager>(deployment);

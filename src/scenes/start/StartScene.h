@@ -1,13 +1,20 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace wk {
 
 class Object;
 struct Deployment;
 
-// These two outlive the scene.
+// The keys of the advice texts.
+std::vector<std::string> AdviceKeys();
+
+// These three outlive the scene.
 void BuildManagers(Object& scene, const Deployment& deployment);
 void BuildLoadingScreen(Object& scene);
+void BuildAdCard(Object& scene);
 
 void BuildStartScreen(Object& scene);
 

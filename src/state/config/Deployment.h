@@ -13,6 +13,8 @@ struct Deployment : BuildSettings {
   // A path on the backend, or a whole address.
   std::string bundlesLink = "/bundles/";
   Endpoints paths;
+  // Where a player can rate the game. Without it there is no such button.
+  std::string storePageLink;
   std::string loginMail;
 
   // For testers: log in as this identity, and load the test bundles.
