@@ -1,0 +1,172 @@
+// The SpellManager's gestures, indicators and geometry.
+
+#include "battle/flow/CameraScroller.h"
+#include "battle/flow/MissionManager.h"
+#include "battle/flow/SpellManager.h"
+#include "battle/flow/SpellVisualEffect.h"
+#include "battle/units/BattleLayers.h"
+#include "battle/units/Castle.h"
+#include "battle/units/Enemy.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/triggers/Triggers.h"
+#include "engine/ui/Ui.h"
+
+namespace wk {
+namespace {
+
+constexpr float kEdgeRayLength = 150;
+constexpr float kTapRadius = 1;
+
+bool IsDragged(SpellControlType type) { return type == SpellControlType::point || type == SpellControlType::line; }
+
+// A finger that has come down on the field in this frame. The one that pressed the spell's button is never such.
+const Touch* NewTouchOnField() {
+  const Touch* touch = Input::Get().FirstTouch();
+  return touch && touch->phase == TouchPhase::began && !Ui::Get().IsOver(touch->position) ? touch : nullptr;
+}
+
+Enemy* EnemyUnder(const Touch& touch) {
+  const Vec2 point = Camera::main->ScreenToWorld(touch.position);
+  const Trigger* body = Triggers::Get().InCircle(point, kTapRadius, TriggerTag::enemy);
+  return body ? body->Owner().GetInParents<Enemy>() : nullptr;
+}
+
+}  // namespace
+
+void SpellManager::StartSpellAim(const SpellSetting& spell) {
+  if (isCast) return;
+  aim_.Stop();
+  isCast = true;
+  curSpellSetting = &spell;
+  spellAngle = DefaultAngle();
+  spellPoint =
+      PositionInCircumference(Owner().Position(), Enemy::kTileSize * (spell.distance + kCastleRadius), spellAngle);
+  if (spell.spellControlType == SpellControlType::no_aim) return DoCastSpell(spell);
+
+  ShowDistance(true);
+  ShowSplash(spell.spellControlType == SpellControlType::point);
+  ShowLine(spell.spellControlType == SpellControlType::line);
+  UpdateSplash();
+  UpdateLine();
+  aim_ = StartRoutine(IsDragged(spell.spellControlType) ? DragAimCor() : MobSpellAimCor());
+}
+
+Routine SpellManager::DragAimCor() {
+  const Input& input = Input::Get();
+  // A mouse, unlike a finger, can point before it presses.
+  Vec2 pointer = input.Pointer();
+  while (!NewTouchOnField()) {
+    if (!input.FirstTouch() && input.Pointer() != pointer) AimAt(Camera::main->ScreenToWorld(input.Pointer()));
+    pointer = input.Pointer();
+    co_await NextFrame();
+    if (!isCast) co_return;
+  }
+  CameraScroller::instance->LockCamera(true);
+  while (isCast) {
+    const Touch* touch = input.FirstTouch();
+    if (touch && touch->phase == TouchPhase::moved) AimAt(Camera::main->ScreenToWorld(touch->position));
+    if (touch && touch->phase == TouchPhase::ended) CastAtAim();
+    co_await NextFrame();
+  }
+}
+
+Routine SpellManager::MobSpellAimCor() {
+  while (isCast) {
+    UpdateMobs();
+    const Touch* touch = NewTouchOnField();
+    if (Enemy* enemy = touch ? EnemyUnder(*touch) : nullptr) CastOn(*enemy);
+    co_await NextFrame();
+  }
+  while (Input::Get().FirstTouch()) co_await NextFrame();
+  co_await NextFrame();
+  selectedEnemy = nullptr;
+}
+
+void SpellManager::AimAt(Vec2 point) {
+  spellPoint = PointIsInRadius(point) ? point : EllipsPoint(point);
+  spellAngle = AngleToTarget(spellPoint);
+  UpdateSplash();
+  UpdateLine();
+}
+
+void SpellManager::CastAtAim() {
+  HideAim();
+  DoCastSpell(*curSpellSetting);
+  spellPoint = Owner().Position();
+  CameraScroller::instance->LockCamera(false);
+}
+
+bool SpellManager::CastOn(Enemy& enemy) {
+  if (!enemy.OnField() || !distanceCollider->Contains(enemy.Position())) return false;
+  HideAim();
+  selectedEnemy = enemy;
+  DoCastSpell(*curSpellSetting);
+  return true;
+}
+
+void SpellManager::HideAim() {
+  ShowDistance(false);
+  ShowSplash(false);
+  ShowLine(false);
+  enemyTargetList.clear();
+  DeselectMobs();
+}
+
+void SpellManager::DropAim() {
+  if (!isCast) return;
+  isCast = false;
+  HideAim();
+  CameraScroller::instance->LockCamera(false);
+}
+
+void SpellManager::ShowIndicator(SpellVisualEffect& indicator, bool show) {
+  if (show) indicator.SetupEffect(*curSpellSetting);
+  indicator.Owner().SetActive(show);
+}
+
+void SpellManager::UpdateSplash() { splashRadiusEffect->Owner().SetPosition(spellPoint); }
+
+void SpellManager::UpdateLine() { lineEffect->Owner().SetRotation(spellAngle); }
+
+void SpellManager::UpdateMobs() {
+  enemyTargetList.clear();
+  for (const Handle<Enemy>& enemy : MissionManager::instance->allEnemies) {
+    const bool inReach = enemy->OnField() && distanceCollider->Contains(enemy->Position());
+    if (inReach) enemyTargetList.push_back(enemy);
+    enemy->ShowSelection(inReach);
+  }
+}
+
+void SpellManager::DeselectMobs() {
+  for (const Handle<Enemy>& enemy : MissionManager::instance->allEnemies) enemy->ShowSelection(false);
+}
+
+bool SpellManager::Reaches(const SpellSetting& spell, Vec2 point) const {
+  return glm::length((point - Owner().Position()) / kRangePerTile) <= spell.distance + kCastleRadius;
+}
+
+float SpellManager::DefaultAngle() {
+  switch (Castle::instance->castleDirection) {
+    case Castle::CastleDirection::right_up: return 26.6f;
+    case Castle::CastleDirection::right_down: return 333.5f;
+    case Castle::CastleDirection::left_up: return 153.5f;
+    case Castle::CastleDirection::left_down: return 206.6f;
+  }
+  return 0;
+}
+
+float SpellManager::AngleToTarget(Vec2 target) const { return AngleOf(target - Owner().Position()); }
+
+bool SpellManager::PointIsInRadius(Vec2 point) const { return distanceCollider->Bounds().Contains(point); }
+
+Vec2 SpellManager::EllipsPoint(Vec2 point) const {
+  const Vec2 homeward = glm::normalize(Owner().Position() - point);
+  return Triggers::Get().Ray(point, homeward, kEdgeRayLength, kRangeLayer).value_or(Vec2{0, 0});
+}
+
+Vec2 SpellManager::PositionInCircumference(Vec2 centre, float radius, float degrees) {
+  return centre + DirectionOf(degrees) * radius;
+}
+
+}  // namespace wk
