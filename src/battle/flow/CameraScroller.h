@@ -58,7 +58,6 @@ class CameraScroller : public Component {
 
   Vec2 authoredLimits_{0, 0};
   float aspect_ = 0;
-  float prewZoomDist_ = 0;
   bool beganOnInterface_ = false;
 };
 

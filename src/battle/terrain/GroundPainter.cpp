@@ -35,11 +35,11 @@ GroundPainter::GroundPainter(const Terrain& terrain, const BiomeSetting& biome)
 
 std::vector<std::uint8_t> GroundPainter::Paint(Vec2 topLeft, float pixelSize, int width, int height) const {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 255);
-  std::vector<Drop> drops(width);
+  std::vector<Column> columns(width, {{bankHeight_}, {Terrain::kCliffHeight}});
   std::uint8_t* pixel = pixels.data();
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column, pixel += 4) {
-      const Color color = Pixel(topLeft + Vec2(column + 0.5f, -row - 0.5f) * pixelSize, pixelSize, drops[column]);
+      const Color color = Pixel(topLeft + Vec2(column + 0.5f, -row - 0.5f) * pixelSize, pixelSize, columns[column]);
       pixel[0] = static_cast<std::uint8_t>(Clamp01(color.r) * 255);
       pixel[1] = static_cast<std::uint8_t>(Clamp01(color.g) * 255);
       pixel[2] = static_cast<std::uint8_t>(Clamp01(color.b) * 255);
@@ -48,35 +48,39 @@ std::vector<std::uint8_t> GroundPainter::Paint(Vec2 topLeft, float pixelSize, in
   return pixels;
 }
 
-Color GroundPainter::Pixel(Vec2 point, float pixelSize, Drop& drop) const {
+void GroundPainter::Drop::Step(bool nowOver, float pixelSize, float liquidHere) {
+  below += pixelSize;
+  if (nowOver && !over) {
+    below = 0;
+    liquid = liquidHere;
+  }
+  over = nowOver;
+}
+
+Color GroundPainter::Pixel(Vec2 point, float pixelSize, Column& column) const {
+  constexpr float kReachOfFoot = 0.7f;
   const Terrain::Sample sample = terrain_.At(point);
   const float grain = Mottle(point, 0.42f, 0);
-  const Level level = sample.cliff > 0 ? Level::cliff : sample.liquid > 0 ? Level::liquid : Level::ground;
+  auto& [bank, cliff] = column;
+  bank.Step(sample.liquid > 0, pixelSize, sample.liquid);
+  cliff.Step(sample.cliff <= 0, pixelSize, sample.liquid);
 
-  drop.below += pixelSize;
-  if (level < drop.level && drop.level == Level::cliff) {
-    drop = {level, 0, Terrain::kCliffHeight, sample.liquid};
-  } else if (level < drop.level && drop.below > drop.height) {
-    drop = {level, 0, bankHeight_};
-  } else if (level == Level::cliff || (level > drop.level && drop.height != Terrain::kCliffHeight)) {
-    drop = {};
+  Color color = bank.over ? Liquid(point, sample, grain) : Land(point, sample, grain);
+  const bool underCliff = cliff.over && cliff.PastFoot() < kReachOfFoot;
+  if (underCliff && bank.over) color = Surf(color, cliff.PastFoot(), grain);
+  if (bank.over && cliff.over && bank.PastFoot() < kReachOfFoot) {
+    color = RockFace(Surf(color, bank.PastFoot(), grain), point, bank, grain);
   }
-  drop.level = level;
+  if (!underCliff) return color;
+  if (!bank.over) Coat(color, Shade(Shade(color)), 0.7f * Clamp01(1 - cliff.PastFoot() / 0.55f));
+  return Fall(RockFace(color, point, cliff, grain), point, cliff, grain);
+}
 
-  Color color = sample.liquid > 0 ? Liquid(point, sample, grain) : Land(point, sample, grain);
-  Coat(color, edgeInk_, Near(sample.liquid, 0.035f, 0.04f));
-  if (sample.liquid < 0) Coat(color, edgeInk_, Near(sample.cliff, 0.035f, 0.04f));
-
-  const float pastFoot = drop.below - drop.height;
-  if (pastFoot > 0.9f) return color;
-  if (level == Level::liquid) {
-    const float lapping = pastFoot + grain * 0.06f;
-    Coat(color, palette_.shallows, 0.6f * Above(0.55f - lapping));
-    Coat(color, palette_.foam, 0.9f * Above(0.17f - lapping));
-  } else {
-    Coat(color, Shade(Shade(color)), 0.7f * Clamp01(1 - pastFoot / 0.55f));
-  }
-  return Fall(RockFace(color, point, drop, grain), point, drop, grain);
+Color GroundPainter::Surf(Color under, float pastFoot, float grain) const {
+  const float lapping = pastFoot + grain * 0.06f;
+  Coat(under, palette_.shallows, 0.6f * Above(0.55f - lapping));
+  Coat(under, palette_.foam, 0.9f * Above(0.17f - lapping));
+  return under;
 }
 
 Color GroundPainter::Grass(Vec2 point, const Terrain::Sample& sample, float grain) const {
@@ -100,6 +104,14 @@ Color GroundPainter::Land(Vec2 point, const Terrain::Sample& sample, float grain
     // Shores that face away from the viewer show a beach in place of a bank.
     const float facing = Clamp01((terrain_.At(point + Vec2(0, 0.15f)).liquid - sample.liquid) * 5 + 0.7f);
     Coat(color, palette_.bank, Above(sample.liquid + (0.34f + grain * 0.12f) * facing, 0.05f));
+  }
+  if (sample.cliff < 0 && sample.cliff > -0.6f) {
+    // Where no face hangs from a cliff's edge, a rocky rim shows.
+    const float inRim = sample.cliff + 0.24f + Mottle(point, 0.8f, 10) * 0.1f;
+    Coat(color, Shade(Shade(color)), 0.5f * Clamp01(1 + sample.cliff / 0.6f));
+    Coat(color, Ink(palette_.rock), Above(inRim + 0.04f));
+    Coat(color, Lerp(palette_.rock, Shade(palette_.rock), 0.2f + 0.6f * Above(grain, 0.1f)), Above(inRim));
+    Coat(color, edgeInk_, Above(sample.cliff + 0.05f));
   }
   return sample.road < Terrain::kRoadHalfWidth + 0.5f ? Road(color, point, sample.road, grain) : color;
 }
@@ -128,6 +140,7 @@ Color GroundPainter::Liquid(Vec2 point, const Terrain::Sample& sample, float gra
   const float ripples = Near(Noise(Vec2(point.x * 0.5f, point.y * 1.7f)), 0.025f, 0.04f);
   Coat(color, palette_.foam, 0.4f * ripples * Above(Mottle(point, 1.6f, 9) - 0.15f, 0.3f));
   Coat(color, palette_.foam, 0.8f * Above(0.15f + grain * 0.07f - sample.liquid, 0.04f));
+  Coat(color, edgeInk_, 0.8f * Above(0.055f - sample.liquid));
   return color;
 }
 

@@ -18,17 +18,24 @@ class GroundPainter {
   std::vector<std::uint8_t> Paint(Vec2 topLeft, float pixelSize, int width, int height) const;
 
  private:
-  enum class Level { liquid, ground, cliff };
-
-  // The last edge that a column of pixels went over.
+  // The last edge of one kind that a column of pixels went over.
   struct Drop {
-    Level level = Level::liquid;  // Of the pixel above.
-    float below = 100;            // How far down from the edge.
-    float height = 0;
+    float height;
+    bool over = true;   // The pixel above is already past the edge.
+    float below = 100;  // How far down from it.
     float liquid = -1;  // At the edge: above 0 it pours over.
+
+    void Step(bool nowOver, float pixelSize, float liquidHere);
+    float PastFoot() const { return below - height; }
   };
 
-  Color Pixel(Vec2 point, float pixelSize, Drop& drop) const;
+  struct Column {
+    Drop bank;
+    Drop cliff;
+  };
+
+  Color Pixel(Vec2 point, float pixelSize, Column& column) const;
+  Color Surf(Color under, float pastFoot, float grain) const;
   Color Grass(Vec2 point, const Terrain::Sample& sample, float grain) const;
   Color Land(Vec2 point, const Terrain::Sample& sample, float grain) const;
   Color Road(Color under, Vec2 point, float distance, float grain) const;

@@ -140,12 +140,6 @@ Camera& AddCamera(Object& parent, const MapFraming& framing, const BiomeSetting&
 
 }  // namespace
 
-Object& AddFlatPicture(Object& parent, std::string name, const std::string& sprite, int layer) {
-  Object& picture = parent.AddChild(std::move(name));
-  Lay(picture, sprite, layer);
-  return picture;
-}
-
 BattlefieldStage BuildBattlefieldStage(Object& parent, const BattleMap& map, const BiomeSetting& biome) {
   const MapFraming framing(map);
   BattlefieldStage stage{.camera = &AddCamera(parent, framing, biome)};

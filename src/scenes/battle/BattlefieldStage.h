@@ -39,7 +39,4 @@ struct BattlefieldStage {
 
 BattlefieldStage BuildBattlefieldStage(Object& parent, const BattleMap& map, const BiomeSetting& biome);
 
-// A child with a picture that lies on the ground, in that sorting layer.
-Object& AddFlatPicture(Object& parent, std::string name, const std::string& sprite, int layer);
-
 }  // namespace wk

@@ -1,0 +1,106 @@
+#include "battle/flow/CameraScroller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "battle/flow/GameManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+
+namespace wk {
+namespace {
+
+constexpr float kDragShare = 0.3f;
+constexpr float kDefaultStartZoom = 0.7f;
+// A notch of the wheel counts as a pinch of this many pixels.
+constexpr float kWheelNotch = 60;
+
+}  // namespace
+
+float CameraScroller::EaseInSine(float start, float end, float t) { return end - (end - start) * std::cos(t * kPi / 2); }
+
+void CameraScroller::Awake() { instance = this; }
+
+void CameraScroller::Start() {
+  authoredLimits_ = fovMinMax;
+  FitZoomLimits();
+  Zoom(startCamSize != 0 ? startCamSize : Lerp(fovMinMax.x, fovMinMax.y, kDefaultStartZoom));
+}
+
+// No zoom may show more than the bounds hold.
+void CameraScroller::FitZoomLimits() {
+  aspect_ = cam->Aspect();
+  const float widest = std::min(maxDistance.y, maxDistance.x / aspect_);
+  fovMinMax = {std::min(authoredLimits_.x, widest), std::min(authoredLimits_.y, widest)};
+}
+
+void CameraScroller::SetBaseZoom(float baseZoom) { Zoom(Lerp(fovMinMax.y, fovMinMax.x, baseZoom)); }
+
+void CameraScroller::Update() {
+  if (cam->Aspect() != aspect_) {
+    FitZoomLimits();
+    Zoom(cam->orthographicSize);
+  }
+  if (GameManager::instance->IsOver()) return;
+
+  const Input& input = Input::Get();
+  if (input.Wheel() != 0 && canZoom && !Ui::Get().IsPointerOver()) {
+    Zoom(cam->orthographicSize - input.Wheel() * kWheelNotch * zoomSpeed);
+  }
+
+  const std::vector<Touch>& touches = input.Touches();
+  if (touches.empty()) return;
+  const bool overInterface = Ui::Get().IsOver(touches[0].position);
+  if (touches[0].phase == TouchPhase::began) beganOnInterface_ = overInterface;
+  if (beganOnInterface_ || overInterface) return;
+  if (touches.size() > 1 && canZoom) {
+    Pinch(touches[0], touches[1]);
+  } else if (canScroll && touches[0].phase == TouchPhase::moved) {
+    Drag(touches[0]);
+  }
+}
+
+void CameraScroller::Pinch(const Touch& first, const Touch& second) {
+  if (second.phase == TouchPhase::began) return;
+  const float before = Distance(first.position - first.delta, second.position - second.delta);
+  const float spread = Distance(first.position, second.position) - before;
+  if (spread != 0) Zoom(cam->orthographicSize - spread * zoomSpeed);
+}
+
+void CameraScroller::Drag(const Touch& touch) {
+  const Vec2 from = cam->Owner().Position();
+  const Vec2 fingerWay = cam->WorldToScreen().Inverse().Vector(touch.delta);
+  MoveTo(from - fingerWay * (kDragShare * scrollSpeed));
+  const float moved = cam->Owner().Position().x - from.x;
+  for (const ParallaxObject& layer : parallaxObjects) {
+    layer.trans->SetPosition(layer.trans->Position() + Vec2(layer.speed * moved, 0));
+  }
+}
+
+void CameraScroller::Zoom(float size) {
+  cam->orthographicSize = std::clamp(size, fovMinMax.x, fovMinMax.y);
+  MoveTo(cam->Owner().Position());
+}
+
+void CameraScroller::MoveTo(Vec2 position) {
+  const Vec2 play = glm::max(maxDistance - Vec2(aspect_, 1) * cam->orthographicSize, 0.f);
+  cam->Owner().SetPosition(glm::clamp(position, center - play, center + play));
+}
+
+void CameraScroller::ZoomIn() { StartRoutine(ZoomInRoutine()); }
+
+Routine CameraScroller::ZoomInRoutine() {
+  constexpr float kPace = 1.5f;
+  constexpr float kShortOfClosest = 2.5f;
+  for (float progress = 0; progress < 1;) {
+    progress += kPace * Time::Delta();
+    cam->orthographicSize = EaseInSine(fovMinMax.y, fovMinMax.x + kShortOfClosest, progress);
+    co_await NextFrame();
+  }
+  LockCamera(false);
+}
+
+}  // namespace wk
