@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/triggers/Triggers.h"
 #include "engine/ui/Ui.h"
+#include "state/config/TowerSetting.h"
 
 namespace wk {
 namespace {
@@ -65,7 +66,7 @@ void PlayerInput::TapTower(Tower& tower) {
   UIManager& ui = *UIManager::instance;
   ui.DeselectAll();
   GameManager::instance->SelectTower(tower);
-  if (tower.Is(TowerType::unique)) {
+  if (tower.setting->type == TowerType::unique) {
     ui.ShowUniqueBuildingPanel(true);
   } else {
     ui.ShowTowerPanel(true);

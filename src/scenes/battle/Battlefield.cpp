@@ -18,7 +18,9 @@
 #include "scenes/battle/EnemyTemplates.h"
 #include "scenes/battle/TowerTemplates.h"
 #include "state/DataManager.h"
+#include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
+#include "state/config/TowerSetting.h"
 
 namespace wk {
 namespace {
@@ -70,7 +72,8 @@ Castle& SetUpCastle(const BattlefieldStage& stage, const Settings& settings) {
   castle.selectObject = AddSelection(object, "castle");
   object.Add<Trigger>(Diamond(2.1f)).tag = TriggerTag::castle;
 
-  const Outline walls = Outline::Polygon({{-2.7f, -0.2f}, {0, -1.4f}, {2.7f, -0.2f}, {2.6f, 2.2f}, {0, 4}, {-2.6f, 2.2f}});
+  const Outline walls =
+      Outline::Polygon({{-2.7f, -0.2f}, {0, -1.4f}, {2.7f, -0.2f}, {2.6f, 2.2f}, {0, 4}, {-2.6f, 2.2f}});
   MakeTappable(object.AddChild("Walls"), walls, TriggerLayer::building).castle = &castle;
 
   Object& bar = object.AddChild("LifeBar");
