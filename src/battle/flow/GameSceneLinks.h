@@ -28,6 +28,7 @@ class GameSceneLinks : public Component {
 
  private:
   Routine FadeIn();
+  void StartZoom(float fromOffset, float toOffset);
   Routine Zoom(float fromOffset, float toOffset);
   Routine EndBattle();
 

@@ -61,9 +61,9 @@ class UIManager : public Component {
   void Awake() override;
 
  private:
-  template <class Mark>
-  void ShowPage(Object& page, bool show, Mark mark);
+  void ShowPage(Object& page, bool show, void (*mark)(bool));
   void HidePages();
+  // False when it has to stay closed.
   bool ToggleSidePanel();
   void ShowResult(Object& panel, bool show);
   void OpenScroll(const MissionSetting& mission, bool isRestart);

@@ -36,14 +36,12 @@ class WavesPanel : public Component {
   void SetupWaveReward(int wave, const Resource& reward) { StartRoutine(SetupWaveRewardCor(wave, reward)); }
   Routine SetupWaveRewardCor(int wave, Resource reward);
   void ShowPanel(bool show);
+  // Renames the rows in the player's language; their layout keeps up by itself.
   void RefreshPanel();
 
   void Awake() override { instance = this; }
   void OnEnable() override;
   void Start() override { AddWaveItem(); }
-
- private:
-  void NumberRows();
 };
 
 }  // namespace wk

@@ -14,17 +14,23 @@ struct BuildTarget {
   int count = 0;
   const TowerSetting* setting = nullptr;
   int level = 1;  // counted from 1
+
+  bool operator==(const BuildTarget&) const = default;
 };
 
 struct GetSkillTarget {
   const TowerSetting* setting = nullptr;
   int skillCount = 0;
   int towerCount = 0;
+
+  bool operator==(const GetSkillTarget&) const = default;
 };
 
 struct EnemiesTypeTarget {
   const EnemySetting* setting = nullptr;
   int count = 0;
+
+  bool operator==(const EnemiesTypeTarget&) const = default;
 };
 
 // One objective. `targetType` says which field is read.
@@ -48,6 +54,8 @@ struct TargetSetting {
   int enemiesToWin = 0;
   EnemiesTypeTarget enemieTypeTarget;
   Resource resourceToWin;
+
+  bool operator==(const TargetSetting&) const = default;
 };
 
 // One mission of the campaign, of a quest pack or of the tutorial.

@@ -1,0 +1,110 @@
+#include "battle/flow/ObjectivesPanel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/flow/MissionManager.h"
+#include "battle/flow/ObjectiveItem.h"
+#include "battle/flow/PopupManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/CustomUtilies.h"
+#include "frame/LocalizationManager.h"
+#include "state/DataManager.h"
+#include "state/MissionProgress.h"
+#include "state/config/GlobalEffectSetting.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+namespace {
+
+using TargetType = TargetSetting::TargetType;
+
+std::string Word(const char* key) { return Localize("MissionObjectives", key); }
+
+std::string Progress(float done, float goal) {
+  return fmt::format(": <color='FFF4DF'>{}/{}</color>", FloatText(std::min(done, goal)), FloatText(goal));
+}
+
+std::string Describe(const TargetSetting& target) {
+  const MissionManager& mission = *MissionManager::instance;
+  switch (target.targetType) {
+    case TargetType::kill_waves:
+      return Word("6") + Progress(mission.wave, target.wavesToWin);
+    case TargetType::survive_time:
+      return fmt::format("{} {} {}", Word("7"), target.secondsToSurvive, Word("8")) +
+             Progress(mission.curSeconds, target.secondsToSurvive);
+    case TargetType::build:
+      return ObjectiveGoal(target) + Progress(mission.TowersMeeting(target.buildTarget), target.buildTarget.count);
+    case TargetType::get_skill:
+      return ObjectiveGoal(target) +
+             Progress(mission.TowersMeeting(target.getSkillTarget), target.getSkillTarget.towerCount);
+    case TargetType::kill_enemies:
+      return ObjectiveGoal(target) + Progress(mission.enemiesKilled, target.enemiesToWin);
+    case TargetType::kill_enemies_type:
+      return ObjectiveGoal(target) +
+             Progress(mission.KilledOfKind(*target.enemieTypeTarget.setting), target.enemieTypeTarget.count);
+    case TargetType::resource_grab: {
+      const ResourceType material = FirstMaterial(target.resourceToWin).value_or(ResourceType::gold);
+      return ObjectiveGoal(target) + Progress(mission.missionResources[material], target.resourceToWin[material]);
+    }
+    case TargetType::timer_to_complete_mission:
+      return fmt::format("{}: {} {}", Word("18"), CustomUtilies::ClockText(target.secondsToSurvive), Word("8"));
+  }
+  return {};
+}
+
+}  // namespace
+
+void ObjectivesPanel::OnEnable() {
+  Listen(LocalizationManager::OnLocalizationChanged, [this] { UpdatePanel(); });
+}
+
+void ObjectivesPanel::SetupTargets() {
+  const MissionSetting& mission = CurrentMission();
+  for (const TargetSetting& target : mission.targets) {
+    ObjectiveItem& item = itemPref.Instantiate<ObjectiveItem>(*targetParent);
+    item.targetSetting = target;
+    item.icon->sprite = DataManager::setting->targetIconData[target.targetType].icon;
+    items.push_back(item);
+  }
+  UpdatePanel();
+
+  weatherButton->SetActive(!mission.globalModSetting.empty());
+  if (weatherButton->ActiveSelf()) weatherIcon->sprite = mission.globalModSetting.front()->icon;
+}
+
+void ObjectivesPanel::UpdatePanel() {
+  for (const auto& item : items) UpdateItem(*item);
+  UpdateHeader();
+}
+
+void ObjectivesPanel::UpdatePanel(TargetType type) {
+  if (!Owner().ActiveInHierarchy()) return;
+  for (const auto& item : items) {
+    if (item->targetSetting.targetType == type) UpdateItem(*item);
+  }
+  UpdateHeader();
+}
+
+void ObjectivesPanel::UpdateHeader() {
+  const MissionSetting& mission = CurrentMission();
+  title->text = Localize(mission.missionLocalizeCategory, mission.missionName_key);
+  const std::size_t total = mission.targets.size(), open = MissionManager::instance->targets.size();
+  if (targetCount) targetCount->text = fmt::format("{}: {}/{}", Localize("MainMenuInterface", "7"), total - open, total);
+}
+
+void ObjectivesPanel::UpdateItem(ObjectiveItem& item) {
+  if (item.complete) return;
+  item.SetTexts(Describe(item.targetSetting));
+  item.SetComplete(std::ranges::count(MissionManager::instance->targets, item.targetSetting) == 0);
+}
+
+void ObjectivesPanel::ShowPanel(bool /*show*/, bool /*rebuild*/) { PopupManager::instance->ShowPopupBack(false); }
+
+void ObjectivesPanel::ShowWeatherPopup() {
+  PopupManager::instance->ShowWeatherPopup(*CurrentMission().globalModSetting.at(0));
+}
+
+}  // namespace wk
