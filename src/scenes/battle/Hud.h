@@ -17,7 +17,7 @@ struct Hud {
   PopupManager& popups;
   Node topBar;      // a row
   Node controls;    // the safe part of the screen; fades away when the battle ends
-  Node sidePanel;   // the inside of the side panel's frame
+  Node sidePanel;   // slides in from the right with its pages
   Node popupLayer;  // the field's share of the screen, left of the side panel
   Node windows;     // the whole screen, above everything else, and never faded
 };

@@ -1,0 +1,86 @@
+#include "scenes/MissionCard.h"
+
+#include "battle/flow/ObjectiveItem.h"
+#include "campaign/MissionDescription.h"
+#include "castle/MobDescriptionPopup.h"
+#include "engine/ui/ScrollView.h"
+#include "scenes/kit/Kit.h"
+
+namespace wk {
+namespace {
+
+constexpr int kObjectiveRows = 6;
+constexpr int kEnemyIcons = 36;
+constexpr int kRewardIcons = 3;
+
+Node AddSection(Node column, const char* key) {
+  const Node section = AddColumn(column, 8).Named(key);
+  AddLabel(section, {"Hud", key}, Style::paperHeading).Aligned(Align::left).Tint(Palette::paperHeading);
+  return section;
+}
+
+ObjectiveItem& AddObjective(Node section) {
+  const Node row = AddPaperWell(section).Named("Objective").Row(14, Align::left);
+  ObjectiveItem& item = row.Add<ObjectiveItem>();
+  item.icon = AddIcon(row);
+  item.description = AddLabel(row, {}, Style::paperLabel).Wrap().Aligned(Align::left).Grow();
+  return item;
+}
+
+MobIconItem& AddEnemyIcon(Node grid) {
+  const Node cell = AddBox(grid, "EnemyIcon");
+  MobIconItem& item = cell.Add<MobIconItem>();
+  item.mySelection = AddGlow(cell, 170).Hidden();
+  item.back = AddImage(cell, "ui/circle").Fill(6);
+  item.icon = AddIcon(cell).Fill(5);
+  item.frame = AddIcon(cell).Fill();
+  item.button = cell.OnClick(item, &MobIconItem::ShowMobDescription);
+  return item;
+}
+
+IconItem& AddRewardIcon(Node row) {
+  const Node cell = AddImage(row).Named("RewardIcon").Size(96);
+  IconItem& item = cell.Add<IconItem>();
+  item.back = cell;
+  item.icon = AddIcon(cell).Fill(14);
+  return item;
+}
+
+void BuildWeatherBlock(Object& object) {
+  const Node row = AddPaperWell(Node(object).Row()).Grow().Row(14, Align::left);
+  WeatherBlock& block = object.Add<WeatherBlock>();
+  block.icon = AddIcon(row);
+  block.text = AddLabel(row, {}, Style::paperLabel).Aligned(Align::left).Grow();
+  AddIcon(row, "icons/info", 44);
+  Node(object).OnClick(block, &WeatherBlock::ShowDetailsPopup);
+}
+
+}  // namespace
+
+MissionDescription& AddMissionCard(const WindowParts& scroll) {
+  MissionDescription& card = scroll.root.Add<MissionDescription>();
+  card.isPaper = true;
+  card.missionName = scroll.title;
+
+  const Node view = AddScrollList(scroll.body, 16);
+  card.scrollRect = view;
+  card.missionDescription = AddLabel(view["Content"], {}, Style::paperStory).Named("Story");
+  AddDivider(view["Content"], "ui/divider-paper");
+  const Node halves = AddRow(view["Content"], 40, Align::top);
+  const Node left = AddColumn(halves, 8).Grow(), right = AddColumn(halves, 12).Grow();
+
+  const Node objectives = AddSection(left, "objectives");
+  for (int row = 0; row < kObjectiveRows; ++row) card.objectiveItems.push_back(AddObjective(objectives));
+  card.weatherItemParent = AddColumn(left, 8).Named("Weathers");
+  card.weatherItemPref = {"WeatherBlock", BuildWeatherBlock};
+
+  const Node enemies = AddBox(AddSection(right, "enemies")).Grid({96, 96}, 6).Aligned(Align::top_left);
+  for (int icon = 0; icon < kEnemyIcons; ++icon) card.mobItems.push_back(AddEnemyIcon(enemies));
+  const Node rewards = AddSection(right, "rewards");
+  card.missionRewardObj = rewards;
+  const Node cells = AddRow(rewards, 8, Align::left);
+  for (int icon = 0; icon < kRewardIcons; ++icon) card.mission_rewardItems.push_back(AddRewardIcon(cells));
+  return card;
+}
+
+}  // namespace wk

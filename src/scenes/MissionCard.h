@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/kit/Frames.h"
+
+namespace wk {
+
+class MissionDescription;
+
+// Fills a scroll with a mission's story, objectives, weather, enemies and rewards, and puts the MissionDescription on
+// its root. The caller adds the buttons and the price below.
+MissionDescription& AddMissionCard(const WindowParts& scroll);
+
+}  // namespace wk

@@ -1,0 +1,25 @@
+#include "engine/animation/Animator.h"
+#include "scenes/battle/HudParts.h"
+
+namespace wk {
+
+PageOfPanel AddSidePage(const Hud& hud, std::string name, Words title) {
+  const Node root = AddBoard(hud.sidePanel).Named(std::move(name)).Fill().Pad({28, 56, 28, 28}).Hidden();
+  const Node body = AddColumn(root, 10).Named("Body").Grow();
+  const Node ribbon = AddRibbon(root, std::move(title), 88).Width(kSidePanelWidth + 10).CentredAt(Align::top, {0, -10});
+  return {root, ribbon["Label"].Named("Title").FontSize(36), body};
+}
+
+void BuildSidePanel(const Hud& hud) {
+  // Between the menu's button and the Fight button.
+  hud.sidePanel.Along(Align::right, kSidePanelWidth, {0, 132, kSidePanelMargin, 244});
+  hud.ui.sidePanelAnim = hud.sidePanel.Add<Animator>("hud/side-panel");
+
+  const Node button = AddRoundButton(hud.controls, "icons/quests", Face::plain, 100).Named("SidePanelSwitch");
+  button.At(Align::top_right, {-16, -140})["Icon"].Named("ToOpen");
+  AddIcon(button, "icons/right", 54).Named("ToClose").At(Align::centre);
+  hud.ui.switchSidePanelButtonAnim = button.Add<Animator>("hud/side-switch");
+  button.OnClick(hud.ui, &UIManager::SwitchShowSidePanelButton);
+}
+
+}  // namespace wk
