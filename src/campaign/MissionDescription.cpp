@@ -14,6 +14,7 @@
 #include "state/MissionProgress.h"
 #include "state/config/GlobalEffectSetting.h"
 #include "state/config/Settings.h"
+#include "store/AdsManager.h"
 
 namespace wk {
 namespace {
@@ -74,7 +75,7 @@ void MissionDescription::UpdatePanel(const MissionSetting& setting, bool isResta
 
   Show(nextMissionButton, !isRestartMission);
   Show(restartMissionButton, isRestartMission);
-  if (!isRestartMission) Show(restartMissionForAdsButton, false);
+  Show(restartMissionForAdsButton, isRestartMission && AdsManager::instance->RewardedIsLoaded());
 }
 
 void MissionDescription::SetupObjectives(const MissionSetting& setting) {
@@ -127,7 +128,7 @@ void MissionDescription::SetupRewards(const MissionSetting& setting) {
 void MissionDescription::UpdateEnergyPrice(const MissionSetting& setting, bool isRestartMission) {
   int price = 0;
   if (!InBattle()) {
-    price = EnergyPrice(setting, DataManager::instance->curDifficulty);
+    price = setting.energyPrice + (IsCampaignMission(setting) ? 2 * DataManager::instance->curDifficulty : 0);
   } else {
     price = isRestartMission ? GameManager::EnergyForReplay() : GameManager::EnergyForNext(setting);
   }

@@ -2,11 +2,7 @@
 
 #include "battle/flow/SpellPopup.h"
 #include "battle/flow/WeatherPopup.h"
-#include "battle/units/BuildPopup.h"
-#include "battle/units/DemolishPopup.h"
-#include "battle/units/MiningPopup.h"
-#include "battle/units/SkillPopup.h"
-#include "battle/units/UpgradePopup.h"
+#include "battle/units/TowerPopups.h"
 #include "castle/MobDescriptionPopup.h"
 #include "engine/ui/Text.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/ScreenFitting.h"
 #include "scenes/battle/HudParts.h"
+#include "scenes/battle/Magic.h"
 #include "scenes/battle/TowerPanels.h"
 
 namespace wk {
@@ -55,6 +56,7 @@ Hud BuildHud(Object& parent, Camera& camera) {
   BuildTowerPanel(hud);
   BuildUniqueBuildingPanel(hud);
   BuildTowerPopups(hud);
+  BuildMagicPanels(hud);
   BuildIngameMenu(hud);
   BuildMissionScroll(hud);
 

@@ -26,6 +26,8 @@ void BuildMissionScroll(const Hud& hud) {
 
   MissionDescription& card = AddMissionCard(window);
   const Node buttons = AddRow(window.body, 24, Align::right);
+  const Node free = AddButton(buttons, {"ScrollPanel", "15"}, Face::secondary, "icons/video").Named("RestartForAd");
+  card.restartMissionForAdsButton = free.Width(420).OnClick([] { GameManager::instance->RestartMissionForAds(); });
   const Node next = AddPricedButton(buttons, "NextMission", "fight");
   card.nextMissionButton = next.OnClick([] { GameManager::instance->LoadNextMission(); });
   card.energyPriceText = next["Energy"];

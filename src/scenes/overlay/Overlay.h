@@ -12,6 +12,8 @@ void BuildOverlay(Object& scene);
 
 // Each adds one hidden window, named as the overlay opens it, and returns its root.
 Node AddDownloadModal(Node canvas, SingletoneCanvasManager& overlay);
+Node AddExitToMenuModal(Node canvas);
+Node AddStartWithoutTowersAlert(Node canvas);
 Node AddNoConnectionAlert(Node canvas);
 Node AddRateAppModal(Node canvas, RateApp& rate);
 Node AddUserConcernModal(Node canvas, SingletoneCanvasManager& overlay);
