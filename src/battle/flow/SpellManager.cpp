@@ -8,6 +8,7 @@
 #include "frame/EventManager.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
+#include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
 
 namespace wk {
