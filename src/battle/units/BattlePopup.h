@@ -14,7 +14,6 @@ class BattlePopup : public Component {
   virtual void UpdatePopup() = 0;
 
  protected:
-  virtual void OnShown() {}
   // A handler for the events that an open popup follows.
   void UpdateIfShown();
 

@@ -12,6 +12,7 @@ namespace wk {
 
 class TileObject;
 class Tower;
+enum class StatType;
 
 // The battle's towers, and the buying, upgrading and demolishing of them from the battle's pool.
 class BuildManager : public Component {
@@ -28,8 +29,12 @@ class BuildManager : public Component {
     float modPowerMult = 1;
     float modDurationMult = 1;
     float explosionRadiusMult = 1;
+
+    float Of(StatType stat) const;
   };
 
+  // The pool of the dust that a demolished tower leaves.
+  static constexpr const char* kDemolishEffect = "towers/demolish";
   static inline Handle<BuildManager> instance;
 
   Handle<Object> towerParent;

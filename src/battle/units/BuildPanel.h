@@ -12,7 +12,6 @@ namespace wk {
 class Button;
 class Image;
 class PriceRow;
-class Text;
 
 // One kind's button in the build panel. The first press chooses the kind and the second buys it.
 class BuildItem : public Component {
@@ -42,7 +41,6 @@ class BuildPanel : public Component {
   static inline Handle<BuildPanel> instance;
 
   Handle<Image> tileImage, towerImage;
-  Handle<Text> towerName;
   Handle<Object> costText, noResourcesText, chooseText;
   Handle<PriceRow> tileResources, towerPrice;
   std::vector<Handle<BuildItem>> item;
@@ -58,6 +56,9 @@ class BuildPanel : public Component {
   void Awake() override { instance = this; }
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Handle<Object> shownRange_;
 };
 
 }  // namespace wk

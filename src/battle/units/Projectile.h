@@ -34,9 +34,6 @@ class Projectile : public Component {
   float burnDuration = 0;
   float burnDamage = 0;
 
-  // It has stopped for good, and returns to its pool `lifeAfterHit` later.
-  Signal<> onStopped;
-
   // Launches it, once the tower has set `target`, `tower`, `damage` and `isCrit`.
   void Init();
   void HitEnemy(Enemy& hitEnemy);

@@ -22,6 +22,8 @@ class StatsItem : public Component {
   void Show(StatType stat, std::string shownValue, std::string shownIncrement = {}, const char* nameKey = nullptr);
 };
 
+inline constexpr std::array kAttackStats{StatType::attack_radius, StatType::damage, StatType::attack_speed, StatType::bullet_speed, StatType::lock_speed, StatType::crit};
+
 // A kind's figure at a level, as its settings list it. Powers and durations are those of its aura.
 float StatAt(const TowerSetting& kind, StatType stat, int level);
 // The stat that shows the power of a support tower's aura.

@@ -21,6 +21,9 @@ class TileObject;
 class Trigger;
 struct ScienceEffect;
 
+// Whether kills yield something of a deposit. Gold they yield anyway.
+constexpr bool IsMined(DepositType deposit) { return deposit != DepositType::gold && deposit != DepositType::none; }
+
 // A tower or unique building on the battlefield. An attack tower locks on, fires and reloads; a support tower keeps an
 // aura on the enemies in range; a mining tower raises its neighbours' income; a unique one changes the whole battle.
 class Tower : public Component {
@@ -95,9 +98,12 @@ class Tower : public Component {
   void Select(bool select);
   // The listed prices of its levels so far, without discounts.
   Resource TowerCost() const;
+  // Whether kills can be credited to it, and with them experience and income.
+  bool MakesKills() const;
 
   // Its figures, with level, skills, research and battle-wide modifiers (TowerFigures.cpp).
-  float Radius() const;
+  float Radius() const { return RadiusAt(level); }
+  float RadiusAt(int atLevel) const;
   float LockTime() const;
   float ReloadTime() const;
   float CritChance() const;
@@ -174,9 +180,11 @@ class Tower : public Component {
   void CheckTowerSpecializationIcon();
 
   void OnPurchase();
+  void DetectTowersInRange();
   void OnTowerRemoving(Tower& removed);
   void ShowMinedResources();
 
+  static void PlayOneOf(const std::vector<SoundName>& sounds);
   void SetRotationSector();
   void PlaySectorAnimation(const char* name, float speed);
   void Present(const AnimationInfo& info, const char* animation, const char* trigger, float speed);

@@ -26,16 +26,22 @@ class BuildPopup : public BattlePopup {
   void OnEnable() override;
 };
 
-// The price of the next level. It also shows the range that the level would give.
+// The price of the next level.
 class UpgradePopup : public BattlePopup {
  public:
   Handle<PriceRow> price;
 
   void UpdatePopup() override;
+};
+
+// On the upgrade popup's own object: while that shows, it follows the pool and the next level's range is drawn.
+class UpgradePopupUpdater : public Component {
+ public:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  void OnShown() override;
+  Handle<Object> potentialRange_;
 };
 
 class SkillPopup : public BattlePopup {
