@@ -43,6 +43,7 @@ void BuildItem::SetState(State setState) {
   button->interactable = hasResources || state == State::no_resources;
   lockObj->SetActive(state == State::closed);
   selection->SetActive(selected);
+  confirm->SetActive(buys);
   if (selected) BuildPanel::instance->Choose(*setting);
 }
 

@@ -27,6 +27,7 @@ class BuildItem : public Component {
   Handle<Button> button;
   std::array<Sprite, 3> backSprite;  // plain, affordable, chosen and affordable
   Handle<Object> lockObj, selection;
+  Handle<Object> confirm;  // takes the picture's place when the next press buys
 
   void UpdateItem();
   void SetState(State setState);

@@ -1,5 +1,6 @@
 #include "battle/units/Detector.h"
 
+#include "battle/flow/SpellProjectile.h"
 #include "battle/units/BattleLayers.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Projectile.h"
@@ -36,7 +37,11 @@ void Detector::OnEnemyContact(Trigger& other, bool begins) {
       std::erase(projectile->areaTargetList, enemy);
       if (begins) projectile->areaTargetList.emplace_back(enemy);
       return;
-    default: return;
+    case Type::spell_way:
+      if (begins) spell->HitEnemyOnWay(*enemy);
+      return;
+    case Type::spell_finish: return spell->AddEnemyInRadius(begins, *enemy);
+    case Type::myTower_detector: return;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/CustomUtilies.h"
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
@@ -34,6 +35,11 @@ float StatAt(const TowerSetting& kind, StatType stat, int level) {
     case StatType::aoe_radius: return kind.areaDamageRadius.at(level);
   }
   return 0;
+}
+
+std::string StatText(float value, bool tenths) {
+  constexpr float kFloatNoise = 0.0005f;
+  return CustomUtilies::FormatNumText(value + kFloatNoise, tenths);
 }
 
 StatType AuraStat(const TowerSetting& kind) {

@@ -108,13 +108,11 @@ void Tower::SetScienceParameterByType(const ScienceEffect& effect, float value) 
 
 void Tower::CheckGlobalMods() {
   global = {};
-  for (const auto& [set, weather] : GlobalEffectManager::instance->gameModDict) {
-    for (const GlobalEffectSetting::GameMod& mod : set->modList) {
-      if (mod.modType != GlobalModType::tower || mod.towerType != setting->type) continue;
-      if (mod.needTowerDetailType && mod.towerDetailType != setting->towerDetailType) continue;
-      if (mod.needProjectileType && mod.projectileType != curProjectileType) continue;
-      global.*FactorOf(mod.towerStat) *= mod.value;
-    }
+  for (const GlobalEffectSetting::GameMod* mod : GlobalEffectManager::instance->Mods(GlobalModType::tower)) {
+    if (mod->towerType != setting->type) continue;
+    if (mod->needTowerDetailType && mod->towerDetailType != setting->towerDetailType) continue;
+    if (mod->needProjectileType && mod->projectileType != curProjectileType) continue;
+    global.*FactorOf(mod->towerStat) *= mod->value;
   }
 }
 

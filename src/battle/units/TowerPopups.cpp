@@ -12,7 +12,6 @@
 #include "battle/units/Tower.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/CustomUtilies.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
@@ -21,7 +20,6 @@
 namespace wk {
 namespace {
 
-using CustomUtilies::FormatNumText;
 
 Tower& SelectedTower() { return *GameManager::instance->selectedTower; }
 
@@ -40,11 +38,11 @@ std::vector<StatType> BuildStats(const TowerSetting& kind) {
 
 std::string BuildStatText(StatType stat, float value) {
   switch (stat) {
-    case StatType::crit: return FormatNumText(value, true) + "%";
+    case StatType::crit: return StatText(value, true) + "%";
     case StatType::slow:
-    case StatType::sick: return FormatNumText(value * 100, false) + "%";
-    case StatType::mine_mult: return FormatNumText(value * 100 - 100, true) + "%";
-    default: return FormatNumText(value, false);
+    case StatType::sick: return StatText(value * 100, false) + "%";
+    case StatType::mine_mult: return StatText(value * 100 - 100, true) + "%";
+    default: return StatText(value, false);
   }
 }
 
@@ -124,7 +122,7 @@ void MiningPopup::UpdatePopup() {
   setUp(*tower.tile);
   for (const Handle<Tower>& mine : tower.mineModList) setUp(*mine->tile);
 
-  resourceItems->format = [](float factor) { return "x" + FormatNumText(factor, true); };
+  resourceItems->format = [](float factor) { return "x" + StatText(factor, true); };
   resourceItems->Show(factors);
   const bool none = factors == Resource{};
   resourceItems->Owner().SetActive(!none);

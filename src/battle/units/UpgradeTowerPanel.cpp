@@ -8,7 +8,6 @@
 #include "battle/units/TowerPopups.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/CustomUtilies.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "state/MissionProgress.h"
@@ -16,10 +15,11 @@
 namespace wk {
 namespace {
 
-using CustomUtilies::FormatNumText;
 using PopupType = PopupManager::PopupType;
 
 constexpr float kUnusableAlpha = 0.25f;
+// A smaller gain is shown in hundredths, rather than as nought.
+constexpr float kSmallestTenth = 0.0995f;
 
 void TogglePopup(const BattlePopup& popup, PopupType type) {
   if (popup.popup->ActiveSelf()) return PopupManager::instance->ClosePopup();
@@ -92,8 +92,8 @@ void UpgradeTowerPanel::AddStat(int index, StatType statType, const TowerSetting
   const float next = level < Tower::kLastLevel ? StatAt(setting, statType, level + 1) * scale : current;
   const float gain = weakens || isTime ? current - next : next - current;
   const float research = BuildManager::instance->towerStatMods[&setting].Of(statType);
-  stats.at(index)->Show(statType, FormatNumText(current * research, false) + unit,
-                        gain > 0 ? (isTime ? "-" : "+") + FormatNumText(gain, true) + unit : "",
+  stats.at(index)->Show(statType, StatText(current * research, false) + unit,
+                        gain > 0 ? (isTime ? "-" : "+") + StatText(gain, gain >= kSmallestTenth) + unit : "",
                         statType == StatType::tick_damage ? "24" : nullptr);
 }
 
