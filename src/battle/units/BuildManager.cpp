@@ -14,6 +14,7 @@
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
 #include "state/ResourceManager.h"
+#include "state/config/ScienceSetting.h"
 #include "state/config/Settings.h"
 
 namespace wk {
