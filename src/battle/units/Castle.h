@@ -25,6 +25,7 @@ class Castle : public Component {
   const BuildScienceSetting* castleWallSetting = nullptr;
   std::vector<Handle<Object>> castleSprites;  // by direction; the one shown shakes when it is hit
   TemplateName hurtEffect = "castle-hurt";    // pooled
+  SoundName hurtSound = "castle-hit";
   float globalAddHealth = 0;
 
   // Negative values are damage, which the test mission's castle does not take.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "battle/units/Way.h"
 #include "battle/units/Wobble.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "state/config/EnemySetting.h"
 
 namespace wk {
@@ -18,7 +20,7 @@ class Tower;
 class Trigger;
 struct ModEffect;
 
-// A pooled monster that follows its spawner's path to the castle. Its object has the Trigger tagged "enemy".
+// A pooled monster that follows its spawner's path to the castle.
 // The object is reused, so a handle stays true after the enemy has left: ask OnField(), and compare `life`.
 class Enemy : public Component {
  public:
@@ -44,13 +46,16 @@ class Enemy : public Component {
   Handle<EnemyEffect> effect;
   Handle<Skeleton> spineFront, spineBack;
   Handle<Object> parent;  // the body, which is mirrored and may wobble
+  Handle<Trigger> collider;  // the body, tagged "enemy"
+  Handle<Trigger> feet;      // watches for the castle
   Handle<AudioSource> source;
   Handle<Object> canvas;  // the bar and the icons
   Handle<HealthBar> healthBar;
   Color heathGreen, heathOrange, heathRed;
-  Handle<Object> healthIcon, slowIcon, poisonIcon;
+  Handle<Object> healthIcon, slowIcon, poisonIcon;  // sprites in one row, and its only children
+  Sprite poisonSprite, burnSprite;  // for poisonIcon
   Handle<Object> hitPoint;
-  TemplateName resourceHint;
+  TemplateName resourceHint, reviveEffect, leaveEffect;
   TemplateName projectile;
   float projectileLaunchDelay = 0;
   Handle<Object> shotPointFront, shotPointBack;
@@ -108,9 +113,9 @@ class Enemy : public Component {
   Vec2 Position() const { return Owner().Position(); }
   Vec2 HitPosition() const { return hitPoint->Position(); }
   Skeleton& ShownView() const;
-  bool FrontShown() const;
+  bool FrontShown() const { return frontShown_; }
 
-  void InitEnemy();
+  void InitEnemy(int firstWaypoint = 0);
   void SetupEffectsWithGlobalMods();
   void ResetEnemy();
   void SetAnimation(AnimationType anim);
@@ -158,13 +163,15 @@ class Enemy : public Component {
  private:
   float FullHealth() const;
   void SetUpAbilities();
+  void HideBarAndIcons();
+  void ShowView(bool front);
   void PauseSound();
   void ResumeSound();
   void ShowAbilityEffect(const MobAbilityClass& ability) const;
 
   void DoMove();
-  void SortViews();
-  void SetAnimationSpeed(float speed);
+  void WalkOn();
+  void SortByHeight();
   void CheckDistanceToCastle();
   Routine SendBackCor(float duration);
 
@@ -173,21 +180,30 @@ class Enemy : public Component {
   Routine DeathCor(bool byTick, bool sound);
   void GiveReward(bool byTick);
   void Revive();
+  void QuitCombat();
   void SpawnBloodSpot();
   void ReturnToPool();
 
-  bool Accept(float& current, float value, bool stronger, RoutineHandle& timer, ModEffectType look, Element element);
+  bool Ignores(Element attackElement) const { return attackElement == setting->element || !OnField(); }
+  Tower* ChooseAura(ModType type, float inForce);
+  float ModdedMaxHealth() const;
+  float EffectMult(ModEffectType type) const;
+  void SetLook(ModType type, ModEffectType look);
+  void EndTicks();
+  void EndMod(ModType type);
   void ShowMod(ModType type, ModEffectType look, float duration);
   Routine ModHealthCor(float duration);
   Routine ModSpeedCor(float duration);
-  Routine TickDamageCor(float value);
+  Routine TickDamageCor(float damage);
 
   void OnCastleDistanceEvent();
+  void OnCastleContact();
   void BeginStrike();
   Routine AttackCastleCor();
   Routine AttackCastleOnDistanceCor(int attackCount, float attackIntervel, bool removeAfterAttack);
   void DistanceAttack();
   void AttackCastleOnArea(float distance);
+  bool SpawnsOn(SpawnTrigger trigger) const;
   void SpawnEnemy(const MobAbilityClass& mobAbility);
   Routine SpawnMobsOnDistanceCor();
   Routine SpawnProtectorsAround();
@@ -197,6 +213,8 @@ class Enemy : public Component {
 
   Wobble wobble_;
   RoutineHandle sendEnemyBackCoroutine_;
+  std::array<ModEffectType, 3> modLooks_{};  // of the effects in force, by ModType
+  float animationSpeed_ = 1;
   bool frontShown_ = true;
   bool atCastle_ = false;
   bool holdsWalkSound_ = false;

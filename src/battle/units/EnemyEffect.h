@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,42 +18,46 @@ struct MobEffectData {
   float delay = 0;
 };
 
-// How an enemy shows what is happening to it. Its particles are disabled while they have nothing to show.
+// How an enemy shows what is happening to it. It and each of its particle effects are enabled only while they have
+// something to show, so that a calm crowd costs nothing.
 class EnemyEffect : public Component {
  public:
   using ModEffectType = wk::ModEffectType;
+  using ParticleList = std::vector<Handle<Particles>>;
   enum class EffectType { hit, evasion, crit, attack, death, attackOnDeath };
 
   Handle<Skeleton> spineFront, spineBack;
   Color freezColor, burnColor, sickColor, poisonColor, hitColor;
-  std::vector<Handle<Particles>> burnEffect, sickEffect, poisonEffect, frostEffect;
+  ParticleList burnEffect, sickEffect, poisonEffect, frostEffect, protectionEffect;
   MobEffectData idleEffect, hitEffect, evasionEffect, critEffect, deathEffect, attackOnDeatEffect;
   // The first is for the front view and the second for the back.
   MobEffectData attackEffect;
-  Handle<Object> protectionMark;
 
   void PlayEffect(EffectType type);
   void PlayModEffect(ModEffectType type, float duration);
   void StopModEffect(ModEffectType type);
-  void StopModEffects();
-  bool Shows(ModEffectType type) const { return static_cast<bool>(modTimers_[static_cast<int>(type)]); }
-  void DisableIdleEffect();
-  void ShowProtection(bool show);
+  bool Shows(ModEffectType type) const { return secondsLeft_.at(static_cast<std::size_t>(type)).has_value(); }
+  void ShowProtection(bool show) { Sustain(protectionEffect, show); }
+  void DisableIdleEffect() { Sustain(idleEffect.effect, false); }
+  // Back to how a new enemy looks.
+  void Clear();
 
-  void OnEnable() override;
+  void Update() override;
 
  private:
   const MobEffectData& DataOf(EffectType type) const;
-  const std::vector<Handle<Particles>>& ParticlesOf(ModEffectType type) const;
+  const ParticleList& ParticlesOf(ModEffectType type) const;
   Routine PlayLater(EffectType type);
   void PlayNow(EffectType type);
-  Routine EndModEffect(ModEffectType type, float duration);
-  Routine Flinch();
-  void Tint();
+  void Begin(Particles& particles);
+  void Sustain(const ParticleList& list, bool on);
+  void PoseViews();
 
-  std::array<RoutineHandle, 5> modTimers_;  // by ModEffectType
-  RoutineHandle flinch_;
-  float flash_ = 0;
+  std::array<std::optional<float>, 5> secondsLeft_;  // by ModEffectType
+  ParticleList playing_;
+  // Both fall from 1 to 0.
+  float flinch_ = 0;
+  float sidestep_ = 0;
 };
 
 }  // namespace wk

@@ -47,7 +47,7 @@ class EnemySpawner : public Component {
 
  private:
   Routine SpawnWave();
-  void Enlist(Enemy& enemy);
+  void Enlist(Enemy& enemy, int firstWaypoint);
 };
 
 }  // namespace wk

@@ -8,7 +8,7 @@ namespace wk {
 class HealthBar : public WorldRenderer {
  public:
   // In world units.
-  explicit HealthBar(Vec2 barSize = {0.8f, 0.16f});
+  explicit HealthBar(Vec2 barSize = {0.85f, 0.2f});
 
   Vec2 size;
   float fillAmount = 1;

@@ -1,3 +1,4 @@
+#include "battle/units/EnemyManager.h"
 #include "castle/EnergyManager.h"
 #include "castle/ScienceMultipliers.h"
 #include "castle/UpgradeTimers.h"
@@ -38,6 +39,7 @@ void BuildManagers(Object& scene, const Deployment& deployment) {
   scene.AddChild("AdsManager").Add<AdsManager>();
   scene.AddChild("PushNotificationManager").Add<PushNotificationManager>();
   scene.AddChild("RateApp").Add<RateApp>().url_android = deployment.storePageLink;
+  scene.AddChild("EnemyManager").Add<EnemyManager>();
   scene.AddChild("StartPanelsShowQueue").Add<StartPanelsShowQueue>();
 
   AssetBundleManager& bundles = scene.AddChild("AssetBundleManager").Add<AssetBundleManager>(deployment);

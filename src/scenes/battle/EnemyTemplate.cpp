@@ -1,0 +1,174 @@
+#include <algorithm>
+
+#include "battle/units/BattleLayers.h"
+#include "battle/units/Enemy.h"
+#include "battle/units/EnemyEffect.h"
+#include "battle/units/HealthBar.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/particles/Particles.h"
+#include "engine/render/Rig.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/triggers/Trigger.h"
+#include "scenes/battle/EnemyTemplates.h"
+#include "state/DataManager.h"
+#include "state/config/Schema.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+namespace {
+
+// The width of the body for which the effects are drawn, in art pixels.
+constexpr float kUsualWidth = 110;
+constexpr float kIconScale = 0.42f;
+
+// A kind's measures in world units, read from its front rig.
+struct Build {
+  float width;
+  float hitHeight;
+  float barHeight;
+  float effectScale;
+};
+
+Object& AddPoint(Object& parent, std::string name, Vec2 position, float scale = 1) {
+  Object& point = parent.AddChild(std::move(name));
+  point.localPosition = position;
+  point.localScale = Vec2(scale);
+  return point;
+}
+
+Skeleton& AddView(Object& figure, std::string name, const SpriteName& rig, const EnemySetting& kind) {
+  Skeleton& view = figure.AddChild(std::move(name)).Add<Skeleton>(rig);
+  view.sortingLayer = kind.moveType == MoveType::fly ? SortingLayer::flying : SortingLayer::standing;
+  return view;
+}
+
+Object& AddShotPoint(Object& figure, const Skeleton& view) {
+  const char* marker = view.CurrentRig()->IndexOf("shot") >= 0 ? "shot" : "hit";
+  return AddPoint(figure, "ShotPoint", view.Marker(marker) / kArtPixelsPerUnit);
+}
+
+// The body faces left until it is mirrored, and the rigs are drawn facing right.
+Build AddBody(Enemy& enemy, const EnemySetting& kind) {
+  const EnemyLook& look = kind.look;
+  enemy.parent = enemy.Owner().AddChild("Body");
+  Object& figure = enemy.parent->AddChild("Figure");
+  figure.localScale = {-look.scale, look.scale};
+  const Skeleton& front = *(enemy.spineFront = AddView(figure, "Front", look.rig, kind));
+  enemy.spineBack = AddView(figure, "Back", look.backRig.empty() ? look.rig : look.backRig, kind);
+  enemy.shotPointFront = AddShotPoint(figure, front);
+  enemy.shotPointBack = AddShotPoint(figure, *enemy.spineBack);
+
+  const float toUnits = look.scale / kArtPixelsPerUnit;
+  const float artWidth = front.CurrentRig()->bounds.Size().x;
+  const Build build{artWidth * 0.5f * toUnits, front.Marker("hit").y * toUnits, front.Marker("bar").y * toUnits,
+                    std::clamp(artWidth * look.scale / kUsualWidth, 0.7f, 1.6f)};
+  enemy.hitPoint = AddPoint(*enemy.parent, "HitPoint", {0, build.hitHeight}, build.effectScale);
+  return build;
+}
+
+// The collider reaches from the ground, where ranges are drawn, up to where shots land. The castle is met by the feet
+// alone, or a tall monster would strike it from afar.
+void AddTriggers(Enemy& enemy, const Build& build) {
+  enemy.collider = enemy.Owner().Add<Trigger>(Outline::Box({build.width, build.hitHeight + 0.2f}, {0, build.hitHeight / 2}));
+  enemy.collider->tag = TriggerTag::enemy;
+  enemy.feet = enemy.Owner().Add<Trigger>(Outline::Box({build.width, build.width / 2}));
+  enemy.feet->watches = TriggerTag::castle;
+}
+
+Object& AddMark(Object& parent, std::string name, Sprite sprite, float scale, int layer) {
+  Object& mark = AddPoint(parent, std::move(name), {0, 0}, scale);
+  mark.Add<SpriteRenderer>(sprite).sortingLayer = layer;
+  mark.SetActive(false);
+  return mark;
+}
+
+void AddBarAndMarks(Enemy& enemy, const Build& build) {
+  enemy.canvas = AddPoint(enemy.Owner(), "Canvas", {0, build.barHeight});
+  enemy.healthBar = enemy.canvas->Add<HealthBar>(Vec2{std::clamp(build.width, 0.7f, 1.4f), 0.22f});
+  enemy.heathGreen = Color::Hex(0x7ddc3f);
+  enemy.heathOrange = Color::Hex(0xffb02e);
+  enemy.heathRed = Color::Hex(0xf5412f);
+
+  enemy.poisonSprite = "icons/status-poison";
+  enemy.burnSprite = "icons/status-burn";
+  Object& icons = AddPoint(*enemy.canvas, "Icons", {0, 0.34f});
+  enemy.healthIcon = AddMark(icons, "Cursed", "icons/status-curse", kIconScale, SortingLayer::bars);
+  enemy.slowIcon = AddMark(icons, "Slowed", "icons/status-slow", kIconScale, SortingLayer::bars);
+  enemy.poisonIcon = AddMark(icons, "Ailing", enemy.poisonSprite, kIconScale, SortingLayer::bars);
+
+  Object& selection = enemy.Owner().AddChild("Selection");
+  Particles& ring = AddPoint(selection, "Ring", {0, 0}, build.effectScale).Add<Particles>("enemies/selection");
+  ring.sortingLayer = SortingLayer::marks;
+  ring.realTime = true;
+  AddPoint(selection, "Arrow", {0, build.barHeight + 0.6f}, 0.7f).Add<SpriteRenderer>("ui/arrow-down").sortingLayer =
+      SortingLayer::hints;
+  selection.SetActive(false);
+  enemy.mobSelection = selection;
+}
+
+Particles& AddSleeping(Object& anchor, const std::string& effect, int layer = SortingLayer::effects) {
+  Particles& particles = anchor.Add<Particles>("enemies/" + effect);
+  particles.sortingLayer = layer;
+  particles.playOnEnable = false;
+  particles.SetEnabled(false);
+  return particles;
+}
+
+void AddEffects(Enemy& enemy, const EnemySetting& kind, const Build& build) {
+  EnemyEffect& effect = enemy.Owner().Add<EnemyEffect>();
+  enemy.effect = effect;
+  effect.spineFront = enemy.spineFront;
+  effect.spineBack = enemy.spineBack;
+  effect.freezColor = Color::Hex(0x8fcdff);
+  effect.burnColor = Color::Hex(0xffc096);
+  effect.poisonColor = Color::Hex(0xb4f08c);
+  effect.sickColor = Color::Hex(0xc4a4ec);
+  effect.hitColor = Color::Hex(0xff8070);
+
+  Object& chest = *enemy.hitPoint;
+  Object& ground = AddPoint(*enemy.parent, "Ground", {0, 0}, build.effectScale);
+  effect.burnEffect = {AddSleeping(chest, "burn")};
+  effect.poisonEffect = {AddSleeping(chest, "poison")};
+  effect.sickEffect = {AddSleeping(chest, "curse"), AddSleeping(ground, "curse-circle", SortingLayer::marks)};
+  effect.frostEffect = {AddSleeping(chest, "frost"), AddSleeping(ground, "frost-floor", SortingLayer::marks)};
+  effect.protectionEffect = {AddSleeping(chest, "protection")};
+
+  const Color blood = DataManager::setting->elementBloodColor[kind.element];
+  Particles& splash = AddSleeping(chest, "splash");
+  Particles& remains = AddSleeping(chest, "death-" + std::string(EnumName(kind.element)));
+  splash.color = blood;
+  effect.hitEffect.effect = {AddSleeping(chest, "hit"), splash};
+  effect.deathEffect.effect = {AddSleeping(chest, "death"), remains};
+  effect.evasionEffect.effect = {AddSleeping(chest, "whiff")};
+  effect.critEffect.effect = {AddSleeping(chest, "crit")};
+  // The blast is seen as the body comes down, which is when it strikes.
+  effect.attackOnDeatEffect = {{AddSleeping(ground, "blast")}, enemy.spineFront->Length("death") * 0.9f};
+  if (kind.look.projectile.empty()) {
+    Particles& swipe = AddSleeping(chest, "swipe");
+    effect.attackEffect = {{swipe, swipe}, enemy.spineFront->Length("attack") * 0.5f};
+  }
+}
+
+}  // namespace
+
+Template EnemyTemplate(const EnemySetting& kind) {
+  return {kind.prefab, [&kind](Object& object) {
+            Enemy& enemy = object.Add<Enemy>();
+            enemy.setting = &kind;
+            enemy.projectile = kind.look.projectile;
+            enemy.projectileLaunchDelay = kind.look.projectileLaunchDelay;
+            enemy.resourceHint = "ResourceHint";
+            enemy.reviveEffect = "revive";
+            enemy.leaveEffect = "vanish";
+            enemy.source = object.Add<AudioSource>();
+            enemy.source->SetLoop(true);
+
+            const Build build = AddBody(enemy, kind);
+            AddTriggers(enemy, build);
+            AddBarAndMarks(enemy, build);
+            AddEffects(enemy, kind, build);
+          }};
+}
+
+}  // namespace wk
