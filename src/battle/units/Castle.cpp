@@ -40,10 +40,7 @@ int Castle::FullHealth() const {
 }
 
 void Castle::CheckGlobalMods() {
-  globalAddHealth = 0;
-  GlobalEffectManager::ForEachMod([this](const GlobalEffectSetting::GameMod& mod) {
-    if (mod.modType == GlobalModType::castle_health) globalAddHealth += mod.value;
-  });
+  globalAddHealth = GlobalEffectManager::instance->Sum(GlobalModType::castle_health);
   const bool unhurt = curHealth == maxHealth;
   maxHealth = FullHealth();
   if (unhurt) curHealth = maxHealth;
@@ -68,7 +65,8 @@ void Castle::UpdateLifeBar() { lifeBar->fillAmount = Clamp01(static_cast<float>(
 void Castle::Select(bool select) { selectObject->SetActive(select); }
 
 void Castle::SetCastleDirection() {
-  for (int i = 0; i < std::ssize(castleSprites); ++i) castleSprites[i]->SetActive(i == static_cast<int>(castleDirection));
+  for (int i = 0; i < std::ssize(castleSprites); ++i)
+    castleSprites[i]->SetActive(i == static_cast<int>(castleDirection));
 }
 
 void Castle::ShowHurt() {
@@ -81,7 +79,8 @@ Routine Castle::Shake() {
   const Handle<Object> picture = castleSprites.at(static_cast<std::size_t>(castleDirection));
   const float rest = picture->localPosition.x;
   for (float time = 0; time < kShakeSeconds; time += Time::RealDelta()) {
-    picture->localPosition.x = rest + std::sin(time * kShakeRadiansPerSecond) * Lerp(kShakeReach, 0.f, time / kShakeSeconds);
+    picture->localPosition.x =
+        rest + std::sin(time * kShakeRadiansPerSecond) * Lerp(kShakeReach, 0.f, time / kShakeSeconds);
     co_await NextFrame();
   }
   picture->localPosition.x = rest;

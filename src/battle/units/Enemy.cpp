@@ -83,16 +83,19 @@ void Enemy::SetupEffectsWithGlobalMods() {
   speedMult = healthMult = 1;
   evasionAdd = reviveAdd = 0;
   effectMultDict.fill(1);
-  GlobalEffectManager::ForEachMod([this](const GlobalEffectSetting::GameMod& mod) {
-    if (mod.modType == GlobalModType::effect) effectMultDict[static_cast<std::size_t>(mod.modEffect)] *= mod.value;
-    if (mod.modType != GlobalModType::enemy || (mod.needEnemyElement && mod.element != setting->element)) return;
-    switch (mod.enemyEffect) {
-      case EnemyStat::speed: speedMult *= mod.value; break;
-      case EnemyStat::health: healthMult *= mod.value; break;
-      case EnemyStat::evasion: evasionAdd = std::max(evasionAdd + mod.value, 0.f); break;
-      case EnemyStat::revive: reviveAdd = std::max(reviveAdd + mod.value, 0.f); break;
+  const GlobalEffectManager& mods = *GlobalEffectManager::instance;
+  for (const auto* mod : mods.Mods(GlobalModType::effect)) {
+    effectMultDict[static_cast<std::size_t>(mod->modEffect)] *= mod->value;
+  }
+  for (const auto* mod : mods.Mods(GlobalModType::enemy)) {
+    if (mod->needEnemyElement && mod->element != setting->element) continue;
+    switch (mod->enemyEffect) {
+      case EnemyStat::speed: speedMult *= mod->value; break;
+      case EnemyStat::health: healthMult *= mod->value; break;
+      case EnemyStat::evasion: evasionAdd = std::max(evasionAdd + mod->value, 0.f); break;
+      case EnemyStat::revive: reviveAdd = std::max(reviveAdd + mod->value, 0.f); break;
     }
-  });
+  }
 
   const bool unhurt = curHealth == maxHealth;
   savedMaxHealth = FullHealth();
