@@ -72,7 +72,7 @@ Color GroundPainter::Pixel(Vec2 point, float pixelSize, Column& column) const {
     color = RockFace(Surf(color, bank.PastFoot(), grain), point, bank, grain);
   }
   if (!underCliff) return color;
-  if (!bank.over) Coat(color, Shade(Shade(color)), 0.7f * Clamp01(1 - cliff.PastFoot() / 0.55f));
+  if (!bank.over) Coat(color, Shade(Shade(color)), 0.5f * Clamp01(1 - cliff.PastFoot() / 0.55f));
   return Fall(RockFace(color, point, cliff, grain), point, cliff, grain);
 }
 
@@ -108,7 +108,7 @@ Color GroundPainter::Land(Vec2 point, const Terrain::Sample& sample, float grain
   if (sample.cliff < 0 && sample.cliff > -0.6f) {
     // Where no face hangs from a cliff's edge, a rocky rim shows.
     const float inRim = sample.cliff + 0.24f + Mottle(point, 0.8f, 10) * 0.1f;
-    Coat(color, Shade(Shade(color)), 0.5f * Clamp01(1 + sample.cliff / 0.6f));
+    Coat(color, Shade(Shade(color)), 0.3f * Clamp01(1 + sample.cliff / 0.6f));
     Coat(color, Ink(palette_.rock), Above(inRim + 0.04f));
     Coat(color, Lerp(palette_.rock, Shade(palette_.rock), 0.2f + 0.6f * Above(grain, 0.1f)), Above(inRim));
     Coat(color, edgeInk_, Above(sample.cliff + 0.05f));

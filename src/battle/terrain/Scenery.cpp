@@ -17,8 +17,8 @@ class Gardener {
 
   std::vector<SceneryPiece> Plant() && {
     for (const MapTile& tile : map_.tiles) PlantAuthored(tile);
-    Scatter({1.3f, 0.86f}, &Gardener::PlantWoods);
-    Scatter({2.9f, 1.7f}, &Gardener::PlantProps);
+    Scatter({1.4f, 0.92f}, &Gardener::PlantWoods);
+    Scatter({2.3f, 1.35f}, &Gardener::PlantProps);
     Scatter({0.9f, 0.45f}, &Gardener::PlantEdges);
     Scatter({1.7f, 1.f}, &Gardener::PlantCover);
     return std::move(pieces_);
@@ -71,7 +71,7 @@ class Gardener {
   }
 
   void PlantWoods(Vec2 point, const Terrain::Sample& sample) {
-    const bool onCliff = sample.cliff > 0.6f && Noise(point * 0.35f) > -0.1f && Chance(0.75f);
+    const bool onCliff = sample.cliff > 0.6f && Noise(point * 0.35f) > -0.3f && Chance(0.8f);
     if (!(onCliff || sample.woods > 0.5f + Noise(point * 0.5f) * 0.2f) || !HasRoom(point, 0.7f, 2.2f)) return;
     const float thickness = Clamp01((sample.woods - 0.55f) * 1.4f) + Clamp01((sample.clearance - 3) / 10) * 0.4f;
     const Color shade = Lerp(Color{}, biome_.woodsShade, thickness + random_.Range(-0.15f, 0.15f));

@@ -10,7 +10,8 @@ namespace wk {
 namespace {
 
 constexpr Vec2 kSamplesPerUnit{4, 8};
-constexpr float kFar = 8;
+constexpr float kWoodsKeepAway = 4.2f;
+constexpr float kFar = 14;
 
 // Undoes the screen's squash.
 Vec2 OnGround(Vec2 point) { return {point.x, point.y * 2}; }
@@ -72,8 +73,8 @@ std::vector<Plot> PlotsOf(const BattleMap& map) {
 
 // Each kind's share of the tiles around the point, the nearest counting most.
 Terrain::Sample BlendTiles(const BattleMap& map, Vec2 point) {
-  constexpr float kNearReach = 2.1f;
-  constexpr float kWideReach = 3.6f;
+  constexpr float kNearReach = 2.05f;
+  constexpr float kWideReach = 3.3f;
   constexpr float kShareToDistance = 2;
   Terrain::Sample sum;
   float nearTotal = 0;
@@ -82,7 +83,8 @@ Terrain::Sample BlendTiles(const BattleMap& map, Vec2 point) {
   for (int down = -2; down <= 2; ++down) {
     for (int up = -2; up <= 2; ++up) {
       const Cell cell = centre + Cell{down + up, down - up};
-      const Vec2 gap = OnGround(cell.Position() - point);
+      // Reaching further up and down smooths the zigzag that upright edges have in the grid.
+      const Vec2 gap = OnGround(cell.Position() - point) * Vec2(1, 0.76f);
       const auto weight = [&](float reach) {
         const float falloff = std::max(0.f, 1 - glm::dot(gap, gap) / (reach * reach));
         return falloff * falloff;
@@ -131,6 +133,9 @@ Terrain::Terrain(const BattleMap& map, const Rect& area)
         if (!plot.road) sample.clearance = std::min(sample.clearance, outside);
         sample.liquid = std::min(sample.liquid, outside - 0.1f);
       }
+      // Woods close in wherever nothing is going on.
+      const float remote = Clamp01((sample.clearance + Noise(onGround * 0.16f) * 1.8f - kWoodsKeepAway) / 3);
+      sample.woods = std::max(sample.woods, remote * Clamp01(1 - sample.depth * 3) * Clamp01(-sample.cliff));
       samples_.push_back(sample);
     }
   }
