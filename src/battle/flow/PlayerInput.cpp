@@ -1,6 +1,7 @@
 #include "battle/flow/PlayerInput.h"
 
 #include "battle/flow/GameManager.h"
+#include "battle/flow/SpellManager.h"
 #include "battle/flow/UIManager.h"
 #include "battle/units/BattleLayers.h"
 #include "battle/units/BuildManager.h"
@@ -25,6 +26,7 @@ const Link* LinkAt(Vec2 point, std::string_view layer) {
 void PlayerInput::Update() {
   const Touch* touch = Input::Get().FirstTouch();
   if (!touch || touch->phase != TouchPhase::began || Ui::Get().IsOver(touch->position)) return;
+  if (SpellManager::instance && SpellManager::instance->OwnsTouch()) return;
   Tap(Camera::main->ScreenToWorld(touch->position));
 }
 
