@@ -65,6 +65,7 @@ class MapReader {
     ClearGroundUnderAirPoints();
     for (std::size_t index = 0; index < written_.spawners.size(); ++index) AddSpawner(index);
     for (const MapTile& tile : map_.tiles) CheckTile(tile);
+    for (const MapSpawner& spawner : map_.spawners) CheckTeleportsAreOwn(spawner);
     return std::move(map_);
   }
 
@@ -218,6 +219,13 @@ class MapReader {
     }
   }
 
+  // An exit is known by its number on the spawner's route, which would mean another place on another route.
+  void CheckTeleportsAreOwn(const MapSpawner& spawner) const {
+    for (const MapTeleport& teleport : spawner.teleports) {
+      if (walked_.count(teleport.from) > 1) Fail(spawner.line, "only one route may pass a teleport's entry");
+    }
+  }
+
   void CheckTile(const MapTile& tile) const {
     const Cell cell = tile.cell;
     if (!IsWalked(tile.ground) && tile.ground != Ground::build) return;
@@ -238,7 +246,7 @@ class MapReader {
   WrittenMap written_;
   BattleMap map_;
   std::map<std::string, Cell> places_;
-  std::set<Cell> walked_;
+  std::multiset<Cell> walked_;  // Once for each passing of a route.
   std::set<Cell> gates_;
 };
 

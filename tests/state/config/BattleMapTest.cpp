@@ -15,7 +15,7 @@ const std::string kFork = R"(grid: |
    # . # . F . .
   . B # # . . .
    . # . # . . .
-  i . . . # . .
+  i . . . C . .
    U . o . @ . .
 )";
 const std::string kBothWays = "spawners:\n  - {via: [A]}\n  - {via: [B]}\n";
@@ -29,7 +29,7 @@ TEST(BattleMap, TracesRoutesAndReadsWhatStandsBesideThem) {
   - via: [A]
     fly: [F]
   - via: [B]
-    teleports: [{from: "1", to: B, element: ice}]
+    teleports: [{from: B, to: C, element: ice}]
 towers: {U: belltower}
 mineBonus: {iron: 2.5}
 )"});
@@ -37,7 +37,7 @@ mineBonus: {iron: 2.5}
   ASSERT_EQ(map.spawners.size(), 2);
   EXPECT_EQ(map.spawners[0].ground, (Route{{0, 2}, {1, 3}, {3, 1}, {9, 7}}));
   EXPECT_EQ(map.spawners[0].fly, (Route{{0, 2}, {9, 3}, {6, 4}, {9, 7}})) << "it ends along the road";
-  EXPECT_EQ(map.spawners[1].ground, (Route{{0, 2}, {2, 4}, {3, 5}, {5, 3}, {9, 7}})) << "the exit is a waypoint";
+  EXPECT_EQ(map.spawners[1].ground, (Route{{0, 2}, {3, 5}, {5, 3}, {8, 6}, {9, 7}})) << "the exit is a waypoint";
   EXPECT_EQ(map.spawners[1].fly, map.spawners[1].ground);
 
   EXPECT_EQ(map.At({9, 3}), Ground::open);
@@ -54,10 +54,12 @@ TEST(BattleMap, NamesTheLineOfEachMistake) {
       {kFork + "spawners: [{via: [Q]}]", "m.yaml:10: the grid has no 'Q'"},
       {kFork + "spawners: [{via: [A, B]}]", "m.yaml:10: the route turns back at 'A'"},
       {kFork + "spawners: [{via: [A], teleports: [{from: A, to: B, element: ice}]}]", "m.yaml:10: a teleport's end"},
-      {Replaced(kFork, "i . . . #", "i . . . .") + kBothWays, "m.yaml:11: no road joins 'A' and '@'"},
+      {Replaced(kFork, "i . . . C", "i . . . .") + kBothWays, "m.yaml:11: no road joins 'A' and '@'"},
       {Replaced(Replaced(kFork, "o . @", "o @ ."), "U", ".") + kBothWays, "m.yaml:11: the last 3 steps"},
       {Replaced(kFork, "o . @", ". o @") + kBothWays, "m.yaml:9: tile 4 of the row: the castle covers"},
       {Replaced(kFork, ". . . . . . .", ". ^ . . . . .") + kBothWays, "m.yaml:3: tile 2 of the row: the face of"},
+      {kFork + "spawners: [{via: [A], teleports: [{from: 1, to: A, element: ice}]}, {via: [B]}]",
+       "m.yaml:10: only one"},
       {Replaced(kFork, "A", "?"), "m.yaml:3: tile 2 of the row: '?' is no kind of tile"},
       {Replaced(kFork, "B", "A"), "m.yaml:6: tile 2 of the row: a second 'A'"},
       {Replaced(kFork, "   U", "  U"), "m.yaml:9: tile 1 of the row: tiles stand one blank apart"},
