@@ -41,7 +41,7 @@ void CastlePanel::SetupPanel() {
 
 void CastlePanel::UpdateHealthBar() {
   const Castle& castle = *Castle::instance;
-  healthText->text = healthTextOnBar->text = fmt::format("{}/{}", castle.curHealth, castle.maxHealth);
+  healthText->text = fmt::format("{}/{}", castle.curHealth, castle.maxHealth);
   healthBar->fillAmount = Share(castle.curHealth, castle.maxHealth);
 }
 

@@ -16,7 +16,7 @@ class CastlePanel : public Component {
   static inline Handle<CastlePanel> instance;
 
   std::vector<Handle<SpellItem>> spellItems;
-  Handle<Text> healthText, healthTextOnBar;
+  Handle<Text> healthText;
   Handle<Image> healthBar, manaBar;
   Handle<Text> manaText;
   Handle<Object> noMagicTextObj;

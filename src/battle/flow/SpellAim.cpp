@@ -2,6 +2,7 @@
 
 #include "battle/flow/CameraScroller.h"
 #include "battle/flow/MissionManager.h"
+#include "battle/flow/Spell.h"
 #include "battle/flow/SpellManager.h"
 #include "battle/flow/SpellVisualEffect.h"
 #include "battle/units/BattleLayers.h"
@@ -9,6 +10,7 @@
 #include "battle/units/Enemy.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/triggers/Triggers.h"
 #include "engine/ui/Ui.h"
 
@@ -127,7 +129,13 @@ void SpellManager::ShowIndicator(SpellVisualEffect& indicator, bool show) {
 
 void SpellManager::UpdateSplash() { splashRadiusEffect->Owner().SetPosition(spellPoint); }
 
-void SpellManager::UpdateLine() { lineEffect->Owner().SetRotation(spellAngle); }
+void SpellManager::UpdateLine() {
+  lineEffect->Owner().SetRotation(spellAngle);
+  const Vec2 gate{Enemy::kTileSize * kCastleRadius, 0};
+  const Vec2 end{Distance(Owner().Position(), spellPoint), 0};
+  lineBand->points = lineArrows->points = {gate, end};
+  lineBand->stroke.startWidth = lineBand->stroke.endWidth = 2 * Spell::AreaRadius(*curSpellSetting);
+}
 
 void SpellManager::UpdateMobs() {
   enemyTargetList.clear();

@@ -10,10 +10,10 @@
 namespace wk {
 
 class Enemy;
+class LineRenderer;
 class Spell;
 class SpellVisualEffect;
 class Trigger;
-struct Touch;
 
 // The battle's spells and mana, and the gestures that aim a spell. Casts start from this object, at the castle.
 class SpellManager : public Component {
@@ -32,6 +32,7 @@ class SpellManager : public Component {
   TemplateName spellProjectile;                           // pooled
   Handle<Trigger> distanceCollider;                       // grows with the range indicator
   Handle<SpellVisualEffect> distanceEffect, splashRadiusEffect, lineEffect;
+  Handle<LineRenderer> lineBand, lineArrows;  // of the line indicator, along its x axis
 
   std::vector<const SpellSetting*> spellList;
   int maxMana = 0;  // before research

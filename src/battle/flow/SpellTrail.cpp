@@ -25,7 +25,6 @@ void SpellTrail::Release() {
   Owner().SetPosition(position);
   Owner().SetRotation(rotation);
   for (const Handle<Particles>& particles : Owner().AllInChildren<Particles>()) particles->Stop();
-  if (head) head->SetActive(false);
   sinceRelease_ = 0;
 }
 

@@ -12,7 +12,6 @@ class LineRenderer;
 // A spell's look in flight. Released, it stays where it is and dies away, so that its trail is not cut off.
 class SpellTrail : public Component {
  public:
-  Handle<Object> head;  // vanishes at the release
   // Drawn as one flickering bolt along the whole way.
   std::vector<Handle<LineRenderer>> bolts;
 

@@ -1,3 +1,4 @@
+#include "battle/flow/GlobalEffectManager.h"
 #include "battle/flow/WaveGenerator.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ float WaveGenerator::TimeToWave(int waveIndex) const {
   const MissionSetting& mission = CurrentMission();
   const int wavesToGrow = waveSetting->waveAmount - std::clamp(waveIndex + 1, 0, waveSetting->waveAmount);
   const int rest = mission.missionMods ? 8 : 15 - (mission.missionSceneIndex + 1) % kMissionsPerChapter;
-  return (wavesToGrow + rest) * 0.5f;
+  return GlobalEffectManager::instance->Sum(GlobalModType::start_wave_delay) + (wavesToGrow + rest) * 0.5f;
 }
 
 WaveGenerator::SpawnerType WaveGenerator::CurSpawnType(int waveIndex, const WaveGeneratorSetting& setting) {

@@ -4,7 +4,6 @@
 
 #include "frame/PoolManager.h"
 #include "scenes/kit/Node.h"
-#include "state/config/Records.h"
 
 // Spells and weather, on the field and in the interface.
 namespace wk {
@@ -20,7 +19,6 @@ void BuildWeather(Object& parent, Camera& camera);
 void BuildSpells(Object& parent, const Battlefield& field);
 // The spell projectile and every spell's effects.
 std::vector<PoolManager::PoolPart> SpellPools();
-Template SpellTemplate(const SpellSetting& spell);
 
 // The castle's page, the spell and weather popups, and the line that says how to aim.
 void BuildMagicPanels(const Hud& hud);

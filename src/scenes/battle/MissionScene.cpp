@@ -14,6 +14,7 @@
 #include "scenes/battle/Battlefield.h"
 #include "scenes/battle/EnemyTemplates.h"
 #include "scenes/battle/Hud.h"
+#include "scenes/battle/Magic.h"
 #include "scenes/battle/ResultWindows.h"
 #include "scenes/battle/SpawnPanel.h"
 #include "scenes/battle/TowerTemplates.h"
@@ -30,6 +31,7 @@ void BuildPools(Object& scene, const MissionSetting& mission) {
   auto& pools = scene.AddChild("Pools").Add<PoolSetup>().pools;
   pools = EnemyPools(mission);
   std::ranges::move(TowerPools(), std::back_inserter(pools));
+  std::ranges::move(SpellPools(), std::back_inserter(pools));
   pools.push_back({ResourceHintTemplate(), kResourceHints});
 }
 
@@ -39,6 +41,8 @@ void BuildMission(Object& scene) {
   const MissionSetting& mission = CurrentMission();
   BuildPools(scene, mission);
   const Battlefield field = BuildBattlefield(scene, mission);
+  BuildWeather(scene, *field.camera);
+  BuildSpells(scene, field);
 
   Object& managers = scene.AddChild("Managers");
   BuildManager& builder = managers.Add<BuildManager>();
