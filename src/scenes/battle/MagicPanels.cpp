@@ -51,7 +51,7 @@ void BuildCastlePanel(const Hud& hud) {
 
   const Node health = AddGauge(page.body, "icons/heart", "ui/bar-red");
   panel.healthBar = health["Fill"];
-  panel.healthText = health["Label"].Named("CastleHealth");
+  panel.healthText = health["Label"].Named("Health");
   const Node mana = AddGauge(page.body, "icons/mana", "ui/bar-blue");
   panel.manaBar = mana["Fill"];
   panel.manaText = mana["Label"].Named("Mana");
