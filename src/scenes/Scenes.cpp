@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "frame/SceneLoader.h"
+#include "scenes/battle/MissionScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/overlay/Overlay.h"
 #include "scenes/start/StartScene.h"
@@ -19,7 +20,7 @@ Scene StartScene(const Deployment& deployment) {
 
 std::optional<Scene> FindScene(const std::string& name) {
   if (name == SceneLoader::kMainMenu) return Scene{name, SceneLoader::kMainMenuIndex, BuildMenuScene};
-  return std::nullopt;
+  return FindMissionScene(name);
 }
 
 }  // namespace wk

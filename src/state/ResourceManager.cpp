@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/MissionManager.h"
 #include "frame/EventManager.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
@@ -39,13 +40,17 @@ void ResourceManager::AddResources(const Resource& bundle) {
 
 void ResourceManager::RemoveResources(const Resource& bundle) { ChangeBalance(bundle, false); }
 
-void ResourceManager::AddMissionResources(const Resource& bundle, [[maybe_unused]] bool earned) {
+void ResourceManager::AddMissionResources(const Resource& bundle, bool earned) {
   Resource gain = bundle;
   gain.add_energy = 0;
   gain.scrolls.clear();
   gain.artifacts.clear();
   DataManager::instance->resourcesForMission += gain;
+  if (earned) {
+    for (const ResourceType material : kMaterials) MissionManager::instance->missionResources[material] += bundle[material];
+  }
   EventManager::OnChangeMissionResources.Raise();
+  if (earned) MissionManager::instance->CheckMissionComplete(TargetSetting::TargetType::resource_grab);
 }
 
 void ResourceManager::RemoveMissionResources(const Resource& bundle) {

@@ -4,6 +4,7 @@
 #include "battle/flow/MissionManager.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Tower.h"
+#include "state/DataManager.h"
 #include "state/config/Settings.h"
 #include "support/GameTest.h"
 
@@ -22,6 +23,7 @@ class BattleTest : public GameTest {
   static const Settings& Content();
   static GameManager& Battle() { return *GameManager::instance; }
   static MissionManager& Runner() { return *MissionManager::instance; }
+  static DataManager& Data() { return *DataManager::instance; }
   static Resource& Pool();
 
   // Loads `mission`, which then waits for the Fight button.

@@ -9,6 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "playtest/Playtest.h"
+#include "playtest/bot/Bot.h"
 #include "state/config/ContentLoader.h"
 #include "state/config/Settings.h"
 
@@ -66,6 +67,11 @@ void StartMission(const Call& call) {
   call.game.StartMission(*mission, static_cast<int>(difficulty));
 }
 
+void Autoplay(const Call& call) {
+  if (call.Has(0) && call.words[0] != "idle") throw PlaytestError("expected: autoplay [idle]");
+  call.output << (PlayBattle(call.game, call.Has(0) ? BotStyle::idle : BotStyle::playing) ? "win\n" : "lose\n");
+}
+
 constexpr Command kCommands[] = {
     {"tap", "TARGET | X Y", 1, 2, "taps an object's name, its text or Parent/Child; fails if it stays covered for 3 s",
      [](const Call& c) { c.Has(1) ? c.game.Tap(c.Point(0)) : c.game.Tap(c.words[0]); }},
@@ -84,6 +90,7 @@ constexpr Command kCommands[] = {
      [](const Call& c) { c.game.LoadScene(c.words[0]); }},
     {"mission", "N|ID [DIFFICULTY]", 1, 2, "goes straight into campaign mission N, from 1, with the tutorial off",
      StartMission},
+    {"autoplay", "[idle]", 0, 1, "the bot plays this battle out (idle: builds nothing) and prints win or lose", Autoplay},
     {"tree", "", 0, 0, "prints what is visible; * marks what takes taps",
      [](const Call& c) { c.output << c.game.Tree(); }},
     {"shot", "FILE", 1, 1, "writes a PNG", [](const Call& c) { c.game.Shot(c.words[0]); }},

@@ -15,6 +15,7 @@ void BuildOverlay(Object& scene) {
   // Later ones are drawn in front and are closed later, so the lost connection stays last.
   overlay.panels = {
       AddDownloadModal(canvas, overlay),
+      AddResumeMissionModal(canvas),
       AddUserConcernModal(canvas, overlay),
       AddRateAppModal(canvas, *scene.GetInChildren<RateApp>()),
       AddNoConnectionAlert(canvas),

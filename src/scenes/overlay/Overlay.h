@@ -16,6 +16,7 @@ Node AddExitToMenuModal(Node canvas);
 Node AddStartWithoutTowersAlert(Node canvas);
 Node AddNoConnectionAlert(Node canvas);
 Node AddRateAppModal(Node canvas, RateApp& rate);
+Node AddResumeMissionModal(Node canvas);
 Node AddUserConcernModal(Node canvas, SingletoneCanvasManager& overlay);
 
 }  // namespace wk

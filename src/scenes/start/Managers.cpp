@@ -1,4 +1,6 @@
 #include "battle/units/EnemyManager.h"
+#include "battle/flow/StartedMissionLoader.h"
+#include "campaign/ExperienceManager.h"
 #include "castle/EnergyManager.h"
 #include "castle/ScienceMultipliers.h"
 #include "castle/UpgradeTimers.h"
@@ -42,6 +44,8 @@ void BuildManagers(Object& scene, const Deployment& deployment) {
   scene.AddChild("EnemyManager").Add<EnemyManager>();
   scene.AddChild("StartPanelsShowQueue").Add<StartPanelsShowQueue>();
 
+  scene.AddChild("ExperienceManager").Add<ExperienceManager>();
+  scene.AddChild("StartedMissionLoader").Add<StartedMissionLoader>();
   AssetBundleManager& bundles = scene.AddChild("AssetBundleManager").Add<AssetBundleManager>(deployment);
   if (settings.startTutorialMission) bundles.scenesInBuild = {settings.startTutorialMission->sceneName};
   scene.AddChild("LoginManager").Add<LoginManager>(deployment);

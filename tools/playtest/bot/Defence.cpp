@@ -1,0 +1,159 @@
+#include "playtest/bot/Defence.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "battle/flow/GameManager.h"
+#include "battle/flow/MissionManager.h"
+#include "battle/flow/WaveGenerator.h"
+#include "battle/units/BuildManager.h"
+#include "battle/units/EnemySpawner.h"
+#include "battle/units/Tower.h"
+#include "state/DataManager.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+namespace {
+
+constexpr float kStepLength = 0.7f;
+constexpr Vec2 kRangeOfUnitRadius{2.5f, 1.25f};
+// Keeps the logarithm of an undefended road finite.
+constexpr float kLeastHarm = 10;
+
+std::vector<Vec2> StepsAlong(const Waypoints& way) {
+  std::vector<Vec2> steps;
+  for (std::size_t index = 1; index < way.size(); ++index) {
+    const Vec2 to = way[index]->Position();
+    for (Vec2 at = way[index - 1]->Position(); !SamePosition(at, to); at = MoveTowards(at, to, kStepLength)) {
+      steps.push_back(at);
+    }
+  }
+  return steps;
+}
+
+float ElementFactor(Element attack, Element enemy) {
+  if (attack == Element::none) return 1;
+  if (attack == enemy) return DataManager::setting->sameElementMult;
+  return GameManager::elementPair.at(attack) == enemy ? DataManager::setting->oppositeElementMult : 1;
+}
+
+float ArmourFactor(const TowerSetting& kind, const EnemySetting& enemy) {
+  for (const ReduceDamageAbility& armour : DataManager::setting->rankAbilities.at(enemy.rank - 1).reduceDamageAbilities) {
+    if (armour.projectileType == kind.projectileType) return armour.value;
+  }
+  return 1;
+}
+
+// Roughly how many enemies of a column one attack is worth.
+float Victims(const TowerSetting& kind, int level) {
+  if (kind.type == TowerType::support) return 3;
+  switch (kind.attackType) {
+    case AttackType::ballistic: return kind.isAreaDamage ? 1.8f : 1;
+    case AttackType::chain: return 1 + 0.4f * kind.chainAttackCount[level];
+    case AttackType::area:
+    case AttackType::group_ballistic: break;
+  }
+  return 3;
+}
+
+// The power of one of its status effects, or `otherwise`.
+float EffectPower(const Emplacement& tower, ModType type, const EnemySetting& enemy, float otherwise) {
+  if (tower.kind->element == enemy.element) return otherwise;
+  for (const auto& [effectType, effect] : tower.kind->modEffectDict) {
+    if (effectType == type) return effect.modPower[tower.level];
+  }
+  return otherwise;
+}
+
+float DamagePerSecond(const Emplacement& tower, const EnemySetting& enemy) {
+  const TowerSetting& kind = *tower.kind;
+  const float blows = kind.damage[tower.level] * kind.attackPerSecond[tower.level] * ArmourFactor(kind, enemy);
+  return (blows + EffectPower(tower, ModType::tick_damage, enemy, 0)) * Victims(kind, tower.level) *
+         ElementFactor(kind.element, enemy.element);
+}
+
+// The health of each kind in the waves that are known. Kinds that are yet to come count a little.
+std::map<std::string, float> ComingHealth() {
+  const WaveGenerator& generator = *WaveGenerator::instance;
+  std::map<std::string, float> health;
+  for (const EnemySetting* enemy : generator.waveSetting->enemiesList) health[enemy->id] = 10;
+  for (std::size_t wave = MissionManager::instance->wave; wave < generator.waveDataList.size(); ++wave) {
+    for (const EnemySetting* enemy : generator.waveDataList[wave].allEnemyList) health[enemy->id] += enemy->health;
+  }
+  return health;
+}
+
+}  // namespace
+
+Emplacement Emplacement::Of(const Tower& tower) { return {tower.setting, tower.level, tower.Owner().Position()}; }
+
+bool Emplacement::Reaches(Vec2 point) const {
+  return glm::length((point - position) / kRangeOfUnitRadius) <= kind->towerRadius[level];
+}
+
+Defence::Defence() {
+  float total = 0;
+  for (const auto& [id, health] : ComingHealth()) {
+    const EnemySetting& enemy = DataManager::setting->catalog.At<EnemySetting>(id);
+    for (const Handle<EnemySpawner>& spawner : MissionManager::instance->enemySpawners) {
+      Stream& stream = streams_.emplace_back(Stream{&enemy, health});
+      const Way& way = *spawner->way;
+      for (const Vec2 step : StepsAlong(enemy.moveType == MoveType::fly ? way.pointList_fly : way.pointList_ground)) {
+        stream.steps.push_back({step});
+      }
+      for (const Handle<Tower>& tower : BuildManager::instance->towerList) stream.Add(Emplacement::Of(*tower));
+      total += health;
+    }
+  }
+  for (Stream& stream : streams_) stream.weight /= total;
+}
+
+void Defence::Stream::Add(const Emplacement& tower, float sign) {
+  const TowerSetting& kind = *tower.kind;
+  if (kind.type != TowerType::attack && kind.type != TowerType::support) return;
+  if (!(enemy->moveType == MoveType::fly ? kind.airTarget : kind.groundTarget)) return;
+  const auto covered = std::ranges::count_if(steps, [&](const Step& step) { return tower.Reaches(step.position); });
+  if (covered == 0) return;
+  // Twice the road in range is not twice the damage: a busy tower can shoot no faster.
+  const float damage = sign * DamagePerSecond(tower, *enemy) / std::pow(static_cast<float>(covered), 0.35f);
+  const float slow = EffectPower(tower, ModType::speed_mod, *enemy, 1);
+  const float curse = EffectPower(tower, ModType::health_mod, *enemy, 1);
+  for (Step& step : steps) {
+    if (!tower.Reaches(step.position)) continue;
+    step.damage += damage;
+    step.slow = std::min(step.slow, slow);
+    step.curse = std::min(step.curse, curse);
+  }
+}
+
+float Defence::Stream::Harm() const {
+  float harm = kLeastHarm;
+  for (const Step& step : steps) harm += step.damage / (step.slow * step.curse);
+  return harm;
+}
+
+float Defence::Gain(const Emplacement& added, const Emplacement* replaced) const {
+  float gain = 0;
+  for (const Stream& before : streams_) {
+    Stream after = before;
+    if (replaced) after.Add(*replaced, -1);
+    after.Add(added);
+    gain += before.weight * std::log(after.Harm() / before.Harm());
+  }
+  return gain;
+}
+
+float Defence::KillShare(const Emplacement& tower, bool standing) const {
+  float share = 0;
+  for (const Stream& stream : streams_) {
+    Stream alone{stream.enemy, 0, stream.steps};
+    for (Step& step : alone.steps) step.damage = 0;
+    alone.Add(tower);
+    const float own = alone.Harm() - kLeastHarm;
+    share += stream.weight * own / (stream.Harm() + (standing ? 0 : own));
+  }
+  return share;
+}
+
+}  // namespace wk
