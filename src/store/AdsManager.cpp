@@ -1,5 +1,6 @@
 #include "store/AdsManager.h"
 
+#include "battle/flow/MissionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
@@ -102,7 +103,7 @@ void AdsManager::ShowRewarded(RewardType type) {
 void AdsManager::RewardedSuccessful() {
   Log::Info("Rewarded Successful");
   switch (std::exchange(rewardType, RewardType::none)) {
-    case RewardType::multiple_win_reward:
+    case RewardType::multiple_win_reward: MissionManager::instance->MultipleMissionResourceReward(); break;
     case RewardType::give_chest:
     case RewardType::none: break;
     case RewardType::no_energy_mission_restart:

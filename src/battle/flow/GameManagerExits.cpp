@@ -10,6 +10,7 @@
 #include "state/MissionProgress.h"
 #include "state/config/Settings.h"
 #include "state/config/TowerSetting.h"
+#include "store/AnalyticsManager.h"
 
 namespace wk {
 namespace {
@@ -56,7 +57,9 @@ const TowerSetting* GameManager::CheckMissionBuildings(int missionIndex) {
 }
 
 void GameManager::RestartScene() {
-  if (PayEnergy(EnergyForReplay(), CurrentMission(), DataManager::instance->curDifficulty)) Enter(CurrentMission());
+  if (!PayEnergy(EnergyForReplay(), CurrentMission(), DataManager::instance->curDifficulty)) return;
+  AnalyticsManager::instance->SendEvent("Replay_for_energy");
+  Enter(CurrentMission());
 }
 
 void GameManager::RestartMissionForAds() { Enter(CurrentMission()); }

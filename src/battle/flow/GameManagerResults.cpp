@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "frame/AudioManager.h"
+#include "frame/SceneLoader.h"
 #include "frame/SingletoneCanvasManager.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
@@ -16,6 +17,7 @@
 #include "state/ResourceManager.h"
 #include "state/config/Schema.h"
 #include "state/config/Settings.h"
+#include "store/AnalyticsManager.h"
 
 namespace wk {
 namespace {
@@ -79,6 +81,7 @@ void AddQuestProgress(MissionType type) {
 
 Routine GameManager::Win() {
   Log::Info("Win!");
+  AnalyticsManager::instance->SendEvent("Win_mission", "winned_mission_name", SceneLoader::curSceneName());
   co_await RealSeconds(1);
   co_await PlayEnding();
   GiveMissionReward();
@@ -90,6 +93,7 @@ Routine GameManager::Win() {
 
 Routine GameManager::Lose() {
   Log::Info("Lose");
+  AnalyticsManager::instance->SendEvent("Lose_mission", "losed_mission_name", SceneLoader::curSceneName());
   co_await RealSeconds(1);
   co_await PlayEnding();
   DataManager::instance->resourcesForMission = {};
@@ -101,6 +105,7 @@ Routine GameManager::Lose() {
 
 Routine GameManager::End() {
   Log::Info("End");
+  AnalyticsManager::instance->SendEvent("End_mission", "ended_mission_name", SceneLoader::curSceneName());
   co_await PlayEnding();
   DataManager::instance->resourcesForMission = {};
   UIManager::instance->ShowEnd(true);

@@ -12,8 +12,15 @@
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
+#include "store/AdsManager.h"
+#include "store/RateApp.h"
 
 namespace wk {
+namespace {
+
+constexpr int kWinsPerInterstitial = 3;
+
+}  // namespace
 
 void ResultPanel::ShowPanel(PanelType type) {
   if (type != PanelType::win) itemCount = 0;
@@ -78,9 +85,15 @@ Routine ResultPanel::Reveal(PanelType type) {
   }
   co_await RealSeconds(0.5f);
 
+  const AdsManager& ads = *AdsManager::instance;
+  if (type == PanelType::lose) ads.ShowInterstitial();
+  if (type == PanelType::win) ads.ShowInterstitialWithCounter("interstitital_win_counter", kWinsPerInterstitial);
   buttonCont->SetActive(true);
+  if (!ads.RewardedIsLoaded()) DisableAdButton();
   co_await RealSeconds(0.2f);
   cornersCont->SetActive(true);
+  co_await RealSeconds(0.2f);
+  RateApp::instance->ShowRateApp();
 }
 
 void ResultPanel::ShowMultipleAds() { MissionManager::instance->MultipleMissionResourceReward(); }
