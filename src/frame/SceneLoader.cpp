@@ -1,5 +1,6 @@
 #include "frame/SceneLoader.h"
 
+#include "battle/flow/GameSceneLinks.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -51,6 +52,7 @@ void SceneLoader::ShowLoading(bool show) {
   }
   screen.Play("LoadingScreenFadeOut");
   if (MainMenuLinks::instance) MainMenuLinks::instance->StartAnim();
+  if (GameSceneLinks::instance) GameSceneLinks::instance->StartAnim();
   StartRoutine(LoadingTimeout());
 }
 

@@ -18,6 +18,8 @@ void BuildOverlay(Object& scene) {
       AddResumeMissionModal(canvas),
       AddUserConcernModal(canvas, overlay),
       AddRateAppModal(canvas, *scene.GetInChildren<RateApp>()),
+      AddExitToMenuModal(canvas),
+      AddStartWithoutTowersAlert(canvas),
       AddNoConnectionAlert(canvas),
   };
   overlay.panelsToCheckClosed = overlay.panels;
