@@ -4,6 +4,8 @@
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
+#include "castle/BuildScienceManager.h"
+#include "castle/ScienceManager.h"
 #include "state/config/ScienceSetting.h"
 
 namespace wk {
@@ -46,10 +48,12 @@ void UpgradeTimers::CheckTimerFinish() {
 void UpgradeTimers::UpgradeBuilding(const BuildScienceSetting& setting) {
   ++DataManager::instance->buildScienceItemDatas[setting.itemIndex].level;
   EventManager::OnBuyBuilding.Raise();
+  if (BuildScienceManager::instance) BuildScienceManager::instance->Refresh();
 }
 
 void UpgradeTimers::UpgradeScience(const ScienceSetting& setting) {
   ++DataManager::instance->scienceItemDatas[setting.itemIndex].level;
+  if (ScienceManager::instance) ScienceManager::instance->Refresh();
 }
 
 void UpgradeTimers::AbandonAll() {

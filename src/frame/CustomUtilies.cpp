@@ -21,6 +21,11 @@ std::optional<std::string> Abbreviated(float value, float steps) {
   return std::nullopt;
 }
 
+// Days, hours, minutes and seconds.
+std::array<int, 4> SplitTime(int seconds) {
+  return {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
+}
+
 }  // namespace
 
 std::string FormatNumText(float value, bool tenths) {
@@ -34,6 +39,20 @@ std::string FormatNumText_bigTenths(float value) {
 }
 
 std::string ClockText(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+
+std::string TimeSpanText(int seconds) {
+  const auto [days, hours, minutes, rest] = SplitTime(seconds);
+  return fmt::format("{}{:02}:{:02}:{:02}", days > 0 ? fmt::format("{}.", days) : "", hours, minutes, rest);
+}
+
+std::string DurationText(int seconds, const std::array<std::string, 4>& units) {
+  const std::array<int, 4> counts = SplitTime(seconds);
+  std::string text;
+  for (std::size_t part = 0; part < counts.size(); ++part) {
+    if (counts[part] > 0) text += fmt::format("{}{}{}", part > 0 ? " " : "", counts[part], units[part]);
+  }
+  return text;
+}
 
 void CopyToClipboard(const std::string& text) { Platform::Get().SetClipboard(text); }
 

@@ -7,6 +7,7 @@
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/config/ScienceSetting.h"
+#include "frame/AlertIconManager.h"
 #include "state/config/Settings.h"
 
 namespace wk {
@@ -35,6 +36,7 @@ void ChangeBalance(const Resource& bundle, bool add) {
 
 void ResourceManager::AddResources(const Resource& bundle) {
   GrantVolumes(bundle.scienceBooks);
+  if (AlertIconManager::instance) AlertIconManager::instance->AddNewItemAlert();
   ChangeBalance(bundle, true);
 }
 

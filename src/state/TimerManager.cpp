@@ -9,6 +9,7 @@
 #include "frame/EventManager.h"
 #include "online/LoginManager.h"
 #include "online/protocol/Periods.h"
+#include "frame/AlertIconManager.h"
 #include "state/DataManager.h"
 
 namespace wk {
@@ -45,6 +46,7 @@ void TimerManager::StartCounting() {
   energyRoutine_ = StartRoutine(EnergyCor());
   CheckChestRewardTimer();
   CheckMissionForAdsTimer();
+  if (AlertIconManager::instance) AlertIconManager::instance->CheckAdsChestAlert();
 }
 
 Routine TimerManager::TickCor() {

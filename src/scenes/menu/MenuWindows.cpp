@@ -5,6 +5,8 @@ namespace wk {
 // Within each kind, later windows are drawn in front.
 void AddMenuWindows(const Menu& menu) {
   // The castle.
+  AddCityHall(menu);
+  AddAcademy(menu);
 
   // The campaign and its rewards.
 

@@ -8,6 +8,8 @@ namespace wk {
 void AddMenuWindows(const Menu& menu);
 
 // The castle.
+void AddCityHall(const Menu& menu);
+void AddAcademy(const Menu& menu);
 
 // The campaign and its rewards.
 

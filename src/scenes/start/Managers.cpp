@@ -20,6 +20,7 @@
 #include "store/AdsManager.h"
 #include "store/AnalyticsManager.h"
 #include "store/PushNotificationManager.h"
+#include "frame/AlertIconManager.h"
 #include "store/RateApp.h"
 
 namespace wk {
@@ -37,6 +38,7 @@ void BuildManagers(Object& scene, const Deployment& deployment) {
   scene.AddChild("EnergyManager").Add<EnergyManager>();
   scene.AddChild("UpgradeTimers").Add<UpgradeTimers>();
   scene.AddChild("ScienceMultipliers").Add<ScienceMultipliers>();
+  scene.AddChild("AlertIconManager").Add<AlertIconManager>();
   scene.AddChild("AnalyticsManager").Add<AnalyticsManager>();
   scene.AddChild("AdsManager").Add<AdsManager>();
   scene.AddChild("PushNotificationManager").Add<PushNotificationManager>();

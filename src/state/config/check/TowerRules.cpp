@@ -49,6 +49,7 @@ void CheckTower(ContentCheck& check, const TowerSetting& tower) {
   if (tower.type == TowerType::unique) return CheckUniqueBuilding(check, tower);
 
   check.Given(tower.buildIcon, "buildIcon");
+  check.Given(tower.buildScienceSetting, "buildScienceSetting");
   CheckEveryLevel(check, tower.towerRadius, "towerRadius");
   CheckSkills(check, tower);
   if (tower.type == TowerType::attack) CheckAttack(check, tower);

@@ -1,0 +1,135 @@
+#include "castle/BuildScienceManager.h"
+#include "castle/ScienceManager.h"
+#include "castle/UpgradeSidePanel.h"
+#include "castle/Volumes.h"
+#include "support/CastleTest.h"
+
+namespace wk {
+namespace {
+
+class AcademyTest : public CastleTest {
+ protected:
+  void SetUp() override {
+    CastleTest::SetUp();
+    SetLevel(Building("academy"), 0);
+    Give({.talantMedal = 20});
+  }
+
+  static ScienceManager& academy() { return *ScienceManager::instance; }
+  static int Volume(const std::string& id) { return DataManager::setting->catalog.At<VolumeSetting>(id).itemIndex; }
+
+  // As the storage does.
+  void OpenWith(const std::string& volume) {
+    data().volumeIndexToSetInSlot = Volume(volume);
+    Open("Academy");
+  }
+};
+
+TEST_F(AcademyTest, WithoutTheBuildingItsButtonLeadsToTheCityHall) {
+  SetLevel(Building("academy"), -1);
+  game.Tap("AcademyButton");
+  game.Tap("ToCityHall");
+  game.Until("Details");
+  EXPECT_EQ(BuildScienceManager::instance->selectedBuildingTile->setting, &Building("academy"));
+}
+
+TEST_F(AcademyTest, AStudyCostsMedalsOpensTheNextAndOutlivesTheGame) {
+  const ScienceSetting& damage = Science("tower-damage");
+  Open("Academy");
+  EXPECT_EQ(academy().items.size(), DataManager::setting->scienceSettings.size());
+  EXPECT_EQ(game.TextOf("Current"), "Tower damage 4%");
+  EXPECT_FALSE(game.Sees("Next"));
+  game.Tap("UpButton");
+  EXPECT_EQ(game.TextOf("Status"), "Being studied");
+  EXPECT_TRUE(game.Sees("tower-damage/Pulse"));
+
+  game.Tap("tower-range");
+  EXPECT_EQ(academy().selectedScienceTile->state, UpgradeState::Locked);
+  game.Until([&] { return data().Level(damage) == 0; }, "the study", 60);
+  EXPECT_FALSE(game.Sees("tower-damage/Pulse"));
+  game.Tap("UpButton");
+
+  ComeBackAfter(3600);
+  EXPECT_EQ(data().Level(damage), 0);
+  EXPECT_EQ(data().Level(Science("tower-range")), 0);
+  EXPECT_EQ(data().resources.talantMedal, 20 - damage.buildScienceLevels[0].price.talantMedal -
+                                              Science("tower-range").buildScienceLevels[0].price.talantMedal);
+}
+
+TEST_F(AcademyTest, TabsJumpToTheirBranchesAndTwoScientistsAreAllThereAre) {
+  Open("Academy");
+  for (const auto& [tab, science] : {std::pair{"magic", "spell-damage"}, {"economy", "war-chest"}}) {
+    game.Tap(std::string("Tabs/") + tab);
+    game.Wait(0.5);
+    game.Tap(science);
+    game.Tap("UpButton");
+  }
+  game.Tap("Tabs/towers");
+  game.Wait(0.5);
+  game.Tap("tower-damage");
+  EXPECT_EQ(academy().selectedScienceTile->state, UpgradeState::Available);
+  EXPECT_FALSE(academy().sidePanel->upButton->interactable);
+
+  Close("Academy");
+  Open("Academy");
+  EXPECT_TRUE(game.Sees("war-chest/Selection"));
+  EXPECT_EQ(academy().selectedTab, academy().tabItems[2]);
+}
+
+TEST_F(AcademyTest, VolumesFillTheLowestSlotAndAreRemembered) {
+  for (const char* volume : {"masons-handbook", "siege-manual"}) {
+    OpenWith(volume);
+    Close("Academy");
+  }
+  OpenWith("storm-atlas");
+  EXPECT_NE(game.TextOf("Message").find("“Atlas of Storms”."), std::string::npos);
+  game.Tap("Ok");
+  EXPECT_EQ(academy().usingVolumesText->text, "Volumes in use\n2/2");
+  EXPECT_EQ(academy().unlockedSlotsText->text, "Slots open\n2/10");
+
+  game.Tap("Remove");
+  game.Until("Confirm");
+  EXPECT_NE(game.TextOf("Message").find("Mason's Handbook"), std::string::npos);
+  game.Tap("Confirm");
+  game.Until("Select");
+  EXPECT_EQ(data().volumeSlots, (std::map<int, int>{{1, Volume("siege-manual")}}));
+  EXPECT_EQ(PlaceVolume(Volume("storm-atlas")), 0);
+
+  ComeBackAfter(1);
+  EXPECT_EQ(data().volumeSlots, (std::map<int, int>{{0, Volume("storm-atlas")}, {1, Volume("siege-manual")}}));
+}
+
+TEST_F(AcademyTest, AVolumeIsStudiedInOrderAndCannotLeaveMeanwhile) {
+  SetLevel(Science("cast-barrels"), 2);
+  EXPECT_FALSE(StartUpgrade(Science("counterweights"))) << "its volume is in no slot";
+  OpenWith("siege-manual");
+  EXPECT_EQ(game.TextOf("Progress"), "Studied: 33%");
+  const VolumeItem& slot = *academy().volumeItems[0];
+  EXPECT_EQ(slot.skillTiles[0]->state, UpgradeState::Learned);
+  EXPECT_EQ(slot.skillTiles[2]->state, UpgradeState::Locked);
+
+  game.Tap("Slot0/Skill1");
+  game.Tap("UpButton");
+  game.Tap("Slot0/Volume");
+  EXPECT_FALSE(academy().volumeSlotButton_remove->interactable);
+  game.frameSeconds = 1;
+  game.Until([] { return data().Level(Science("counterweights")) == 0; }, "the study", 3600);
+  EXPECT_TRUE(academy().volumeSlotButton_remove->interactable);
+  EXPECT_EQ(game.TextOf("Progress"), "Studied: 44%");
+}
+
+TEST_F(AcademyTest, AVolumesDiscountReachesTheCityHallAtTheNextLogin) {
+  const BuildScienceSetting& smithy = Building("smithy");
+  const float fullPrice = smithy.buildScienceLevels[0].price.gold;
+  OpenWith("masons-handbook");
+  game.Tap("Slot0/Skill0");
+  game.Tap("UpButton");
+  game.Until([] { return data().Level(Science("lime-mortar")) == 0; }, "the study", 60);
+  EXPECT_EQ(UpgradePrice(smithy).gold, fullPrice);
+
+  ComeBackAfter(1);
+  EXPECT_NEAR(UpgradePrice(smithy).gold, fullPrice * 0.97f, 0.01f);
+}
+
+}  // namespace
+}  // namespace wk
