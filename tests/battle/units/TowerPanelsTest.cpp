@@ -1,0 +1,153 @@
+#include "battle/units/BuildPanel.h"
+#include "battle/units/ElipsRadius.h"
+#include "battle/units/StatsItem.h"
+#include "battle/units/UpgradeTowerPanel.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "state/PriceRow.h"
+#include "state/ResourceManager.h"
+#include "state/config/BuildScienceSetting.h"
+#include "support/TowerTest.h"
+
+namespace wk {
+namespace {
+
+class TowerPanelsTest : public TowerTest {
+ protected:
+  void SetUp() override {
+    mission.sceneName = "test";
+    Begin();
+    game.Wait(2);
+  }
+
+  void TapOn(const Component& thing) {
+    const Vec2 point = Camera::main->WorldToScreen(thing.Owner().Position());
+    game.Tap(Vec2{point.x, Screen::Get().Size().y - point.y});
+    game.Wait(0.6);
+  }
+
+  void TapTwice(const std::string& target, const std::string& popup) {
+    game.Tap(target);
+    game.Until(popup, 1);
+    game.Tap(target);
+    EXPECT_FALSE(game.Sees(popup));
+  }
+
+  static void SetPool(const Resource& amounts) {
+    Pool() = {};
+    ResourceManager::instance->AddMissionResources(amounts, false);
+  }
+
+  static Resource Plenty() { return {2000, 200, 200, 200, 200, 200, 200}; }
+};
+
+TEST_F(TowerPanelsTest, ATowerIsBuiltUpgradedSpecialisedAndDemolishedByTaps) {
+  const TowerSetting& archer = Kind<TowerSetting>("archer");
+  DataManager::instance->buildScienceItemDatas[archer.buildScienceSetting->itemIndex].level = 3;
+  SetPool(Plenty());
+  TileObject& tile = FreeTileNear(OnRoad(4));
+  TapOn(tile);
+  TapTwice("Build-archer", "BuildPopup");
+  tower = BuildManager::instance->TowerOn(tile);
+  ASSERT_TRUE(tower);
+  EXPECT_EQ(Pool().gold, 2000 - archer.price[0].gold);
+  EXPECT_TRUE(tile.radiusRenderer->Live());
+
+  EXPECT_EQ(BuildManager::instance->BuyTower(archer, tile), nullptr);
+  game.Tap("SidePanelSwitch");
+  TapOn(tile);
+  EXPECT_TRUE(game.Sees("TowerPanel"));
+
+  game.Tap("Upgrade");
+  EXPECT_TRUE(tile.potentialRadiusRenderer->Live());
+  EXPECT_EQ(tile.potentialRadiusRenderer->Radius(), archer.towerRadius[1]);
+  game.Tap("Upgrade");
+  EXPECT_EQ(tower->level, 1);
+  EXPECT_FALSE(tile.potentialRadiusRenderer->Live());
+  const float spent = archer.price[0].gold + archer.price[1].gold;
+  EXPECT_EQ(Pool().gold, 2000 - spent);
+
+  tower->AddExperience(archer.skillSlotCost[0]);
+  TapTwice("Skill2", "SkillPopup");
+  EXPECT_EQ(tower->skillSlot, std::vector{&archer.skill[1]});
+  TapTwice("Mining", "MiningPopup");
+
+  game.Tap("Demolish");
+  game.Tap("ConfirmDemolish");
+  EXPECT_FALSE(tower);
+  EXPECT_EQ(Pool().gold, 2000 - spent / 2);
+  EXPECT_FALSE(tile.radiusRenderer->Live());
+  game.Wait(0.5);
+  TapOn(tile);
+  EXPECT_TRUE(game.Sees("BuildPanel"));
+}
+
+TEST_F(TowerPanelsTest, WhatThePoolDoesNotCoverIsRedAndCannotBeBought) {
+  Resource price = Kind<TowerSetting>("archer").price[0];
+  price.gold -= 1;
+  SetPool(price);
+  TileObject& tile = FreeTileNear(OnRoad(4));
+  TapOn(tile);
+  const BuildPanel& panel = *BuildPanel::instance;
+  EXPECT_EQ(panel.item[0]->state, BuildItem::State::no_resources);
+  EXPECT_EQ(panel.item[3]->state, BuildItem::State::closed);
+  EXPECT_EQ(panel.item[11]->state, BuildItem::State::no_setting);
+  game.Tap("Build-archer");
+  EXPECT_EQ(panel.towerPrice->cells[0].text->color, panel.towerPrice->nonAvaibleColor);
+  EXPECT_EQ(panel.towerPrice->cells[1].text->color, panel.towerPrice->avaibleColor);
+  panel.item[0]->PressButton();
+  EXPECT_EQ(BuildManager::instance->TowerOn(tile), nullptr);
+
+  Place(Kind<TowerSetting>("archer"));
+  SetPool({});
+  TapTwice("Upgrade", "UpgradePopup");
+  EXPECT_EQ(tower->level, 0);
+
+  mission.missionMods = true;
+  mission.towersOpenMod = {&Kind<TowerSetting>("crypt")};
+  EXPECT_TRUE(BuildManager::IsOpen(Kind<TowerSetting>("crypt")));
+  EXPECT_FALSE(BuildManager::IsOpen(Kind<TowerSetting>("archer")));
+}
+
+TEST_F(TowerPanelsTest, StatRowsShowTheValueAndTheNextLevelsGain) {
+  TowerSetting& kind = Plain("frost");
+  kind.towerRadius = {3, 3.5f, 3.6f, 3.65f};
+  kind.lockTargetTime = {1.5f, 1, 1.5f, 1.5f};
+  kind.mineMult = {1.2f, 1.35f};
+  kind.modEffectDict[kind.supportType].modPower = {0.8f, 0.7f};
+  Place(kind);
+  const std::tuple<StatType, int, const char*, const char*> cases[] = {
+      {StatType::attack_radius, 0, "3", "+0.5"},    {StatType::attack_radius, 1, "3.5", "+0.1"},
+      {StatType::attack_radius, 2, "3.6", "+0.05"}, {StatType::attack_radius, 3, "3.65", ""},
+      {StatType::lock_speed, 0, "1.5", "-0.5"},     {StatType::lock_speed, 1, "1", ""},
+      {StatType::slow, 0, "80%", "+10%"},           {StatType::mine_mult, 0, "120%", "+15%"}};
+  UpgradeTowerPanel& panel = *UpgradeTowerPanel::instance;
+  for (const auto& [stat, level, value, increment] : cases) {
+    panel.AddStat(0, stat, kind, level);
+    EXPECT_EQ(panel.stats[0]->value->text, value);
+    EXPECT_EQ(panel.stats[0]->increment->text, increment) << value;
+  }
+}
+
+TEST_F(TowerPanelsTest, AUniqueBuildingTradesItsDrawbackForABoon) {
+  SetPool(Plenty());
+  const Tower& belltower = *BuildManager::instance->towerList.at(0);
+  Place(Plain("archer"));
+  game.Tap("SidePanelSwitch");
+  game.Wait(0.6);
+  TapOn(belltower);
+  game.Tap("About");
+  EXPECT_NE(game.Tree().find("10%"), std::string::npos);
+
+  const std::pair<float, const char*> levels[] = {{0.9f, "-10%"}, {1, "-0%"}, {1.1f, "+10%"}, {1.2f, "+20%"}};
+  for (const auto& [factor, row] : levels) {
+    EXPECT_FLOAT_EQ(tower->ReloadTime(), 1 / factor);
+    EXPECT_TRUE(game.Sees(row)) << row;
+    if (belltower.level < Tower::kLastLevel) game.Tap("Upgrade");
+  }
+  EXPECT_FALSE(BuildManager::CanUpgrade(belltower));
+}
+
+}  // namespace
+}  // namespace wk
