@@ -69,10 +69,13 @@ void UpgradeTowerPanel::OnEnable() {
 
 void UpgradeTowerPanel::Show(const Tower& tower) {
   const TowerSetting& kind = *tower.setting;
-  for (const Handle<Object>& part : {demolishButton, mineButton, statsObj}) part->SetActive(kind.type != TowerType::unique);
+  for (const Handle<Object>& part : {demolishButton, mineButton, statsObj})
+    part->SetActive(kind.type != TowerType::unique);
   SetUsable(*demolishButtonGroup, !IsTutorialMission(CurrentMission()));
   SetUpgradeSelected(upgradeSelected);
 
+  description->Owner().SetActive(kind.type != TowerType::attack);
+  description->text = Localize("Fortifications", kind.towerDescription_key);
   int shown = 0;
   if (kind.type == TowerType::attack) {
     for (const StatType stat : kAttackStats) AddStat(shown++, stat, kind, tower.level);

@@ -52,6 +52,7 @@ class UpgradeTowerPanel : public UpgradePanel {
 
   Handle<Object> statsObj, demolishButton, mineButton;
   std::vector<Handle<StatsItem>> stats;
+  Handle<Text> description;  // for the kinds that have few figures
   Handle<CanvasGroup> demolishButtonGroup;
   Handle<Image> upgradeButtonImage;
   Sprite upSprite, selectedCanUpSprite;

@@ -7,6 +7,7 @@
 #include "battle/flow/WeatherPopup.h"
 #include "battle/units/BuildManager.h"
 #include "battle/units/Tower.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
@@ -21,6 +22,7 @@ constexpr int kFirstBonusLevel = 3;
 }  // namespace
 
 void UpgradeUniqueBuildingPanel::Show(const Tower& tower) {
+  picture->sprite = tower.setting->previewIcon;
   towerDescription->text = Localize("Fortifications", tower.setting->towerDescription_key);
   upgradeBar->UpdateBar(false);
   UpdateStats(tower);

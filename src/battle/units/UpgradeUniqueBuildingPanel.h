@@ -12,6 +12,7 @@ class UpgradeUniqueBuildingPanel : public UpgradePanel {
  public:
   static inline Handle<UpgradeUniqueBuildingPanel> instance;
 
+  Handle<Image> picture;
   Handle<Text> towerDescription;
   std::vector<Handle<WeatherStat>> stats;
   Handle<Object> priceObject;

@@ -54,7 +54,7 @@ void AddSkills(Node parent) {
 
   const Node bar = AddBar(block, "ui/bar-violet");
   skills.experienceFill = bar["Fill"];
-  skills.experienceText = bar["Label"].FontSize(26);
+  skills.experienceText = bar["Label"].Named("Experience").FontSize(26);
   skills.noneText = AddLabel(bar, {"GameplayUI", "no_skills"}, Style::note).Wrap(false).Fill({12, 0});
   skills.expActiveIcon = AddIcon(bar, "icons/experience", 46).At(Align::left, {-4, 0});
   const Node count = AddImage(bar, "ui/badge-blue").Size(44).At(Align::right, {4, 0});
@@ -85,6 +85,7 @@ void BuildTowerPanel(const Hud& hud) {
 
   const Node stats = AddWell(page.body).Column(0, Align::centre).Pad({10, 4}).Grow();
   panel.statsObj = stats;
+  panel.description = AddLabel(stats, {}, Style::note).Height(0).Grow();
   for (std::size_t i = 0; i < kAttackStats.size(); ++i) panel.stats.push_back(AddStatRow(stats).Height(40));
   AddSkills(page.body);
 
@@ -107,7 +108,8 @@ void BuildUniqueBuildingPanel(const Hud& hud) {
   hud.ui.uniqueBuildingPanel = page.root;
   page.body.Column(8);
   AddLevelBar(page, panel);
-  panel.towerDescription = AddLabel(page.body, {}, Style::note).Height(0).Grow();
+  panel.picture = AddIcon(page.body).Size(380, 0).Grow();
+  panel.towerDescription = AddLabel(page.body, {}, Style::note);
 
   const Node stats = AddWell(page.body).Column(4).Pad({10, 8});
   for (int i = 0; i < kModifierRows; ++i) panel.stats.emplace_back(AddModifierRow(stats));

@@ -1,6 +1,11 @@
 // The popups that open beside the build and tower pages.
 
+#include "battle/flow/GameManager.h"
+#include "battle/units/TileObject.h"
+#include "battle/units/Tower.h"
 #include "battle/units/TowerPopups.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "scenes/battle/Hud.h"
 #include "scenes/battle/TowerPanels.h"
 #include "scenes/kit/Readouts.h"
@@ -10,11 +15,27 @@ namespace {
 
 constexpr float kWidth = 540;
 
+// Moves a popup to the far side of the field when it would hide the tile or tower that it speaks of.
+class KeepClear : public Component {
+ public:
+  void OnEnable() override {
+    // In canvas units from the screen's right edge: the side panel, the popup and some of the range.
+    constexpr float kCovered = 1180;
+    const GameManager& battle = *GameManager::instance;
+    const bool building = UIManager::instance->buildPanel->ActiveSelf();
+    const Object& subject = building ? battle.selectedTile->Owner() : battle.selectedTower->Owner();
+    const float fromRight = Screen::Get().Size().x - Camera::main->WorldToScreen(subject.Position()).x;
+    const bool covered = fromRight < kCovered * Owner().Parent()->Transform().xAxis.x;
+    Node(Owner()).At(covered ? Align::left : Align::right, {covered ? 16 : -10, 20});
+  }
+};
+
 // The popup's component sits beside its board, since it must run while that is hidden.
 template <class Popup>
 Popup& AddBoardFor(const Hud& hud, Handle<Popup>& link, std::string name) {
   link = hud.popups.Owner().Add<Popup>();
   link->popup = AddPopup(hud, std::move(name), kWidth);
+  link->popup->template Add<KeepClear>();
   return *link;
 }
 
@@ -73,7 +94,7 @@ void AddMiningPopup(const Hud& hud) {
   AddTitle(board, {"GameplayUI", "mining"});
   AddHint(board, "mining_hint");
   const Node well = AddWell(board);
-  popup.resourceItems = AddPrice(well).Grid({150, 54}, 0, 3);
+  popup.resourceItems = AddPrice(well).Row(10);
   popup.noneText = AddLabel(well, {"GameplayUI", "mining_none"}, Style::label);
 }
 

@@ -71,7 +71,6 @@ void AddBasics(Object& object, Tower& tower, Outline tapArea) {
   level.style = Style::label.text;
   level.style.size = 22;
   level.color = Palette::main;
-  level.sortingLayer = SortingLayer::bars;
   tower.levelText = level;
   object.Add<TowerDepth>();
 }

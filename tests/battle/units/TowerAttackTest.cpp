@@ -21,12 +21,12 @@ TEST(TowerSectorTest, SectorsBeginAtTheirLowerEdge) {
 
 TEST_F(TowerAttackTest, LocksFiresAndReloadsInGameTime) {
   Place(Plain("archer"));
-  Enemy& enemy = Dummy({-2, 0});
+  Enemy& enemy = Dummy({-3.9f, 0});
   game.Wait(0.45);
   EXPECT_EQ(tower->state, Tower::State::lock_target);
   EXPECT_EQ(tower->viewSectorIndex, 2);
   EXPECT_TRUE(Shots().empty());
-  game.Wait(0.15);
+  game.Wait(0.1);
   EXPECT_EQ(tower->state, Tower::State::reload);
   EXPECT_EQ(Shots().size(), 1u);
 
@@ -63,7 +63,8 @@ TEST_F(TowerAttackTest, ItsReachIsTheEllipseThatIsDrawn) {
   Place(Plain("archer"));
   Enemy& enemy = Dummy({0, 0});
   // A range of 1.6 has half-axes of 4 by 2.
-  const std::pair<Vec2, bool> cases[] = {{{3.9f, 0}, true}, {{4.9f, 0}, false}, {{0, 1.9f}, true}, {{0, 2.7f}, false}, {{3.9f, 1.9f}, false}};
+  const std::pair<Vec2, bool> cases[] = {
+      {{3.9f, 0}, true}, {{4.9f, 0}, false}, {{0, 1.9f}, true}, {{0, 2.7f}, false}, {{3.9f, 1.9f}, false}};
   for (const auto& [offset, inside] : cases) {
     enemy.Owner().SetPosition(tower->Owner().Position() + offset);
     game.Frame();

@@ -40,7 +40,8 @@ TEST_F(TowerGrowthTest, ASkillSetsItsFigureAndASecondOfItsTypeReplacesIt) {
   };
   std::deque<Skill> skills;
   for (const auto& [type, figure, expected] : cases) {
-    for (const float value : {3.f, 1.5f}) tower->ApplySkill(skills.emplace_back(Skill{.skillType = type, .value = value}));
+    for (const float value : {3.f, 1.5f})
+      tower->ApplySkill(skills.emplace_back(Skill{.skillType = type, .value = value}));
     EXPECT_FLOAT_EQ(figure(), expected) << static_cast<int>(type);
   }
 
@@ -60,8 +61,10 @@ TEST_F(TowerGrowthTest, ExperienceOpensSlotsForTheSkillsThatTheCastleHasUnlocked
   EXPECT_FALSE(tower->LearnSkill(kind.skill[0]));
   EXPECT_FALSE(tower->specializationIcon->ActiveSelf());
 
+  game.Until("Skills");
   tower->AddExperience(350);
-  EXPECT_EQ(game.TextOf("Skills/Bar/Label"), "50/300");
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("Experience"), "50/300");
   EXPECT_FALSE(tower->LearnSkill(kind.skill[3]));
   EXPECT_TRUE(tower->LearnSkill(kind.skill[0]));
   EXPECT_FALSE(tower->LearnSkill(kind.skill[0]));
@@ -70,7 +73,7 @@ TEST_F(TowerGrowthTest, ExperienceOpensSlotsForTheSkillsThatTheCastleHasUnlocked
   EXPECT_FALSE(tower->specializationIcon->ActiveSelf());
   EXPECT_FALSE(tower->LearnSkill(kind.skill[1]));
   tower->AddExperience(5000);
-  EXPECT_EQ(game.TextOf("Skills/Bar/Label"), "400/400");
+  EXPECT_EQ(game.TextOf("Experience"), "400/400");
 }
 
 TEST_F(TowerGrowthTest, SkillsReadAsWhatTheyGive) {
