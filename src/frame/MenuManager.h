@@ -64,6 +64,7 @@ class MenuManager : public Component {
   void OpenBuyConfirmation(int resourceIndex, bool isResoure, int count);
   void ShowModalInfo(std::string text);
   void OpenShop(ShopOpenPlacement placement);
+  void OpenSettings();
   void ShowAcademyBuilding() { ShowBuilding("Академия"); }
   void ShowMageGuildBuilding() { ShowBuilding("Гильдия магов"); }
 

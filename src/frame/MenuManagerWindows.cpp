@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
 #include "frame/MenuManager.h"
+#include "frame/SingletoneCanvasManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
 
@@ -113,6 +114,8 @@ void MenuManager::OpenBuyConfirmation(int resourceIndex, bool isResoure, int cou
   buyConfirmationCountText->text = std::to_string(count) + "?";
   OpenModal("Modal Buy Comfirmation");
 }
+
+void MenuManager::OpenSettings() { SingletoneCanvasManager::instance->ShowMenuSettings(); }
 
 void MenuManager::ShowModalInfo(std::string text) {
   OpenModal("Modal Info");

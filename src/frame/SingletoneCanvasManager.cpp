@@ -9,11 +9,13 @@
 #include "frame/LocalizationManager.h"
 #include "frame/MenuManager.h"
 #include "frame/SceneLoader.h"
+#include "online/SettingManager.h"
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/MissionSetting.h"
 #include "state/config/TowerSetting.h"
+#include "store/AdsManager.h"
 
 namespace wk {
 namespace {
@@ -66,6 +68,18 @@ void SingletoneCanvasManager::OnSceneLoaded(const Scene& scene) {
   } else if (!bookPanelToOpenInMainMenu.empty()) {
     MenuManager::instance->OpenBookPanel(std::exchange(bookPanelToOpenInMainMenu, {}));
   }
+}
+
+void SingletoneCanvasManager::ShowSettings(bool showTabs, bool showAdsToggle) {
+  settingManager->showTabs = showTabs;
+  settingManager->showAdsToggle = showAdsToggle;
+  OpenPanel("Settings");
+}
+
+Routine SingletoneCanvasManager::OpenOptionsFromAdsConsensCor() {
+  AdsManager::instance->SetAdsPermissions(false);
+  co_await ClosePanelCor();
+  ShowAdsSettings();
 }
 
 void SingletoneCanvasManager::ShowNoEnergy(const MissionSetting& missionSetting, int difficulty) {

@@ -7,6 +7,7 @@
 
 namespace wk {
 
+class SettingManager;
 class Text;
 struct Scene;
 
@@ -19,6 +20,7 @@ class SingletoneCanvasManager : public Component {
   WindowList panels;
   WindowList panelsToCheckClosed;
   Handle<Object> tint;
+  Handle<SettingManager> settingManager;
   Handle<Text> buildAlertText, curPotionsText, energyText, energyRestoredText;
 
   // Main-menu windows to open once it has loaded: one a load, the normal one first.
@@ -47,10 +49,18 @@ class SingletoneCanvasManager : public Component {
   void ShowBuildingAlert(const TowerSetting& setting);
   void ShowDownloadAssetBundle() { OpenPanel("DownloadProgressModal"); }
 
+  void ShowMenuSettings() { ShowSettings(true, false); }
+  void ShowAdsSettings() { ShowSettings(false, true); }
+  void ShowGameplaySettings() { ShowSettings(false, false); }
+  // Withdraws the consent to ads, and shows the settings in which it can be given again.
+  void OpenOptionsFromAdsConsens() { StartRoutine(OpenOptionsFromAdsConsensCor()); }
+
   void Awake() override { ClaimPersistent(instance); }
   void OnEnable() override;
 
  private:
+  void ShowSettings(bool showTabs, bool showAdsToggle);
+  Routine OpenOptionsFromAdsConsensCor();
   void OnSceneLoaded(const Scene& scene);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/storage/Preferences.h"
 #include "frame/EventManager.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
@@ -105,6 +106,8 @@ void LoginManager::ProcessDeleteAccount(const std::string&) {
 
 Routine LoginManager::DeleteAccountCor() {
   DataManager::ClearData();
+  // Quitting saves, and would write the wiped keys back.
+  Preferences::Get().Close();
   co_await NextFrame();
   co_await NextFrame();
   World::Get().RequestQuit();

@@ -31,12 +31,6 @@ struct RequiredTexts {
 };
 WK_RECORD(RequiredTexts, loginName, loginInfo, books, achivments, chestTmr, bonusTmr)
 
-// The identity is the account's only secret.
-std::string Masked(const std::string& identity) {
-  constexpr std::size_t kShown = 4;
-  return "..." + (identity.size() > kShown ? identity.substr(identity.size() - kShown) : "");
-}
-
 void StartAfresh(DataManager& data) {
   UpgradeTimers::instance->AbandonAll();
   DataManager::ClearData();
@@ -86,7 +80,7 @@ void LoginManager::SetCurrentLoginAuthIdent() {
   }
   loginType = saved.loginType;
   curLoginAuthIdent = saved.Identifier(loginType);
-  Log::Info("AuthIdent = {}", Masked(curLoginAuthIdent));
+  Log::Info("AuthIdent = {}", MaskedIdentity(curLoginAuthIdent));
 }
 
 void LoginManager::LoginByType(LoginType type) { AddRequest(SelectIdentity(type)); }

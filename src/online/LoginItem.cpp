@@ -23,7 +23,7 @@ void LoginItem::UpdateItem() {
   loggedInObj->SetActive(stored);
   logInObj->SetActive(!stored);
   selected->SetActive(stored && loginType == saved.loginType);
-  detailsText->text = stored ? identifier : Localize("Setting", "30");
+  detailsText->text = stored ? MaskedIdentity(identifier) : Localize("Setting", "30");
   detailsText->color = stored ? kIdentifierColor : kInvitationColor;
 }
 

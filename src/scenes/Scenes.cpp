@@ -12,7 +12,7 @@ Scene StartScene(const Deployment& deployment) {
   return {"Start", SceneLoader::kStartSceneIndex, [&deployment](Object& scene) {
             BuildManagers(scene, deployment);
             BuildLoadingScreen(scene);
-            BuildOverlay(scene);
+            BuildOverlay(scene, deployment);
             BuildAdCard(scene);
             BuildStartScreen(scene);
           }};

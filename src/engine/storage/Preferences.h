@@ -32,6 +32,12 @@ class Preferences : public Service<Preferences> {
   // Makes every change durable; costs nothing when there is none. Throws StorageError, leaving the old file whole.
   void Save();
 
+  // Saves for the last time in this run: later changes stay in memory.
+  void Close() {
+    Save();
+    file_.clear();
+  }
+
   // What was done about a damaged file, or empty.
   const std::string& Recovery() const { return recovery_; }
 

@@ -23,4 +23,10 @@ struct LoggedInData {
 };
 WK_RECORD(LoggedInData, loginType, device_ID, facebook_ID, instagram_ID)
 
+// An identity is its account's only secret, so logs and screens show just its end.
+inline std::string MaskedIdentity(const std::string& identity) {
+  constexpr std::size_t kShown = 4;
+  return "..." + (identity.size() > 2 * kShown ? identity.substr(identity.size() - kShown) : "");
+}
+
 }  // namespace wk

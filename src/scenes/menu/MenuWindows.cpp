@@ -11,6 +11,11 @@ void AddMenuWindows(const Menu& menu) {
   // The campaign and its rewards.
 
   // The account.
+  AddProfile(menu);
+  AddRating(menu);
+  AddMail(menu);
+  AddDeleteAccountModal(menu);
+  menu.Opener("SettingsButton").OnClick(menu.manager, &MenuManager::OpenSettings);
 
   // The shop.
 

@@ -14,6 +14,10 @@ void AddAcademy(const Menu& menu);
 // The campaign and its rewards.
 
 // The account.
+void AddProfile(const Menu& menu);
+void AddRating(const Menu& menu);
+void AddMail(const Menu& menu);
+void AddDeleteAccountModal(const Menu& menu);
 
 // The shop.
 

@@ -7,7 +7,7 @@
 
 namespace wk {
 
-void BuildOverlay(Object& scene) {
+void BuildOverlay(Object& scene, const Deployment& deployment) {
   const Node canvas = AddCanvas(scene, "Overlay", CanvasOrder::overlay);
   SingletoneCanvasManager& overlay = canvas.Add<SingletoneCanvasManager>();
   overlay.tint = AddTint(canvas, "Tint", true);
@@ -17,6 +17,7 @@ void BuildOverlay(Object& scene) {
       AddDownloadModal(canvas, overlay),
       AddResumeMissionModal(canvas),
       AddUserConcernModal(canvas, overlay),
+      AddSettingsWindow(canvas, overlay, deployment),
       AddRateAppModal(canvas, *scene.GetInChildren<RateApp>()),
       AddExitToMenuModal(canvas),
       AddStartWithoutTowersAlert(canvas),

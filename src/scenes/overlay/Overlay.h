@@ -6,9 +6,10 @@ namespace wk {
 
 class RateApp;
 class SingletoneCanvasManager;
+struct Deployment;
 
 // The canvas above every scene, with all the global windows.
-void BuildOverlay(Object& scene);
+void BuildOverlay(Object& scene, const Deployment& deployment);
 
 // Each adds one hidden window, named as the overlay opens it, and returns its root.
 Node AddDownloadModal(Node canvas, SingletoneCanvasManager& overlay);
@@ -17,6 +18,7 @@ Node AddStartWithoutTowersAlert(Node canvas);
 Node AddNoConnectionAlert(Node canvas);
 Node AddRateAppModal(Node canvas, RateApp& rate);
 Node AddResumeMissionModal(Node canvas);
+Node AddSettingsWindow(Node canvas, SingletoneCanvasManager& overlay, const Deployment& deployment);
 Node AddUserConcernModal(Node canvas, SingletoneCanvasManager& overlay);
 
 }  // namespace wk

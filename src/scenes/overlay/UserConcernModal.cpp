@@ -12,6 +12,9 @@ Node AddUserConcernModal(Node canvas, SingletoneCanvasManager& overlay) {
   AddLabel(window.body, {"SingletoneModals", "welcome_text"});
 
   const Node buttons = AddRow(window.body, 32);
+  AddButton(buttons, {"SingletoneModals", "options"}, Face::secondary)
+      .Named("Options")
+      .OnClick(overlay, &SingletoneCanvasManager::OpenOptionsFromAdsConsens);
   AddButton(buttons, {"SingletoneModals", "agree"}).Named("Agree").OnClick(overlay, [&overlay] {
     AdsManager::instance->SetAdsPermissions(true);
     overlay.ClosePanel();

@@ -13,8 +13,10 @@ struct Deployment : BuildSettings {
   // A path on the backend, or a whole address.
   std::string bundlesLink = "/bundles/";
   Endpoints paths;
-  // Where a player can rate the game. Without it there is no such button.
+  // Web pages; one without an address has no button.
   std::string storePageLink;
+  std::string supportLink;
+  std::string privacyLink;
   std::string loginMail;
 
   // For testers: log in as this identity, and load the test bundles.
