@@ -1,5 +1,6 @@
 #include "campaign/ExperienceManager.h"
 
+#include "frame/AlertIconManager.h"
 #include "frame/EventManager.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
@@ -23,6 +24,10 @@ void ExperienceManager::AddExperience(float value, bool addCompany) {
                        GetInfoP3_small{login.PlayerId(), data.companyPoints, data.warPoints, data.rewardGalleryPoints});
 }
 
-void ExperienceManager::CheckTitle() { LoginManager::instance->SetCompanyLeague(); }
+void ExperienceManager::CheckTitle() {
+  const int before = DataManager::instance->curCompanyLeagueIndex;
+  LoginManager::instance->SetCompanyLeague();
+  if (DataManager::instance->curCompanyLeagueIndex != before) AlertIconManager::instance->AddNewTitleAlert();
+}
 
 }  // namespace wk

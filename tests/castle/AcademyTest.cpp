@@ -1,7 +1,10 @@
+#include "battle/units/BuildManager.h"
 #include "castle/BuildScienceManager.h"
 #include "castle/ScienceManager.h"
 #include "castle/UpgradeSidePanel.h"
+#include "castle/Upgrades.h"
 #include "castle/Volumes.h"
+#include "support/BattleTest.h"
 #include "support/CastleTest.h"
 
 namespace wk {
@@ -129,6 +132,30 @@ TEST_F(AcademyTest, AVolumesDiscountReachesTheCityHallAtTheNextLogin) {
 
   ComeBackAfter(1);
   EXPECT_NEAR(UpgradePrice(smithy).gold, fullPrice * 0.97f, 0.01f);
+}
+
+using ResearchInBattleTest = BattleTest;
+
+TEST_F(ResearchInBattleTest, WhatWasBuiltAndStudiedArrivesInTheNextBattle) {
+  const auto& archer = Kind<TowerSetting>("archer");
+  const auto& mortar = Kind<TowerSetting>("mortar");
+  game.UntilReady();
+  ASSERT_FALSE(BuildManager::IsOpen(mortar));
+  ResourceManager::instance->AddResources({.gold = 1000, .wood = 200, .stone = 200, .talantMedal = 5});
+  PlaceVolume(Kind<VolumeSetting>("bowyers-notes").itemIndex);
+  ASSERT_TRUE(StartUpgrade(Kind<BuildScienceSetting>("smithy")));
+  ASSERT_TRUE(StartUpgrade(Kind<ScienceSetting>("tower-damage")));
+  ASSERT_TRUE(StartUpgrade(Kind<ScienceSetting>("yew-staves")));
+  game.Wait(1);
+  game.Quit();
+  game.Skip(600);
+  game.Restart();
+  LogIn();
+
+  BeginWithoutWaves();
+  EXPECT_TRUE(BuildManager::IsOpen(mortar));
+  EXPECT_LT(BuildManager::Price(archer).gold, archer.price[0].gold);
+  EXPECT_FLOAT_EQ(PlaceTower("archer", OnRoad(3)).science.damage, 1.04f);
 }
 
 }  // namespace

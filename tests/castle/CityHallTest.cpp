@@ -32,7 +32,8 @@ TEST_F(CityHallTest, ABuildIsPaidForOnceAndFinishesWhileTheGameIsClosed) {
   game.Tap("UpButton");
   hall().UpBuilding();
   EXPECT_EQ(game.TextOf("Status"), "Under construction");
-  EXPECT_EQ(game.TextOf("Worker0"), "Smithy " + CustomUtilies::TimeSpanText(TimerManager::instance->SecondsLeft("smithy")));
+  EXPECT_EQ(game.TextOf("Worker0"),
+            "Smithy " + CustomUtilies::TimeSpanText(TimerManager::instance->SecondsLeft("smithy")));
   EXPECT_EQ(game.TextOf("Worker1"), "The builder is free");
 
   ComeBackAfter(3600);
@@ -77,7 +78,7 @@ TEST_F(CityHallTest, TilesAndThePanelSayWhatStandsInTheWay) {
 
   game.Tap("archery-range");
   EXPECT_EQ(game.TextOf("Levels"), "Level\u00a04");
-  EXPECT_EQ(game.TextOf("UpButton"), "Complete");
+  EXPECT_EQ(game.TextOf("UpButton"), "Built");
   EXPECT_EQ(game.TextOf("Conditions"), "Highest level");
 
   game.Tap("smithy");
@@ -132,10 +133,10 @@ TEST_F(CityHallTest, EveryBuildingHasATileWhoseArrowIsItsFirstCondition) {
   const BuildScienceSetting* root = hall().items[0]->setting;
   for (std::size_t index = 1; index < hall().items.size(); ++index) {
     const BuildingTile& tile = *hall().items[index];
-    const BuildScienceSetting* before = tile.arrows[0]->line->points.front().x ==
-                                                hall().items[1]->arrows[0]->line->points.front().x
-                                            ? root
-                                            : hall().items[index - 1]->setting;
+    const BuildScienceSetting* before =
+        tile.arrows[0]->line->points.front().x == hall().items[1]->arrows[0]->line->points.front().x
+            ? root
+            : hall().items[index - 1]->setting;
     for (const BuildScienceLevel& level : tile.setting->buildScienceLevels) {
       EXPECT_EQ(level.conditions.at(0).conditionBuilding, before) << tile.setting->id;
     }

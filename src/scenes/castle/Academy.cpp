@@ -10,6 +10,7 @@ namespace wk {
 namespace {
 
 constexpr float kRowHeight = 202;
+constexpr float kEmblemSize = 200;
 constexpr int kVolumeSlots = 10;
 constexpr const char* kBackdrop = "sciences/backdrop";
 
@@ -77,7 +78,9 @@ ScienceVolume& AddVolumeCell(Node row, Vec2 place) {
   volume.Selection = AddHalo(cell).Hidden();
   volume.Background = AddImage(cell).Fill();
   volume.Icon = AddIcon(cell).Fill(20);
-  volume.Plus = AddIcon(cell, "icons/plus").Fill(44);
+  const Node plus = AddIcon(cell, "icons/plus").Fill(44);
+  AddLabel(plus, {"Academy", "empty_hint"}, Style::note).Size(720, 76).At(Align::left, {160, 0}).Aligned(Align::left);
+  volume.Plus = plus;
   volume.Lock = AddIcon(cell, "icons/lock").Fill(44);
   volume.button = cell;
   volume.VolumeBackEmpty = "ui/card";
@@ -129,7 +132,7 @@ void AddVolumesView(const UpgradeWindowParts& parts, ScienceManager& academy) {
 void AddVolumeDetails(Node side, ScienceManager& academy) {
   const Node panel = AddDetailsPanel(side, kBackdrop).Named("VolumeDetails").Column(14);
   academy.volumeSidePanel = panel;
-  academy.volumeIcon = panel["Icon"].Fill(56);
+  academy.volumeIcon = panel["Icon"].At(Align::centre).Size(kEmblemSize);
   academy.volumeNameText = panel["Name"];
   academy.volumeDescriptionText = AddLabel(panel);
   academy.volumeUpgradeLevelText = AddLabel(panel, {}, Style::number).Named("Progress");
@@ -178,7 +181,7 @@ void AddAcademy(const Menu& menu) {
   ScienceManager& academy = window.root.Add<ScienceManager>();
   const UpgradeWindowParts parts = LayOutUpgradeWindow(window.body, academy, Workers::scientists, kBackdrop);
   parts.details["UpButton"].OnClick(academy, &ScienceManager::UpScience);
-  parts.details["Icon"].Fill(32);
+  parts.details["Icon"].At(Align::centre).Size(kEmblemSize);
   AddSkillsView(menu, parts, academy);
   AddVolumesView(parts, academy);
   AddVolumeDetails(parts.side, academy);

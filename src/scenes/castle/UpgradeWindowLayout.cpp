@@ -3,6 +3,7 @@
 #include "castle/UpgradeSidePanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/ResourceBar.h"
 #include "scenes/kit/Readouts.h"
 #include "state/DataManager.h"
 
@@ -88,7 +89,7 @@ Node AddUpgradeDetails(Node side, Sprite backdrop) {
 }  // namespace
 
 Node AddDetailsPanel(Node side, Sprite backdrop) {
-  const Node panel = AddPanel(side).Fill().Column(6).Pad({18, 18, 18, 14});
+  const Node panel = AddPanel(side).Fill().Column(6).Pad({22, 20, 22, 14});
   const Node head = AddBox(panel, "Head").Grow();
   AddPicture(head, {}, backdrop).Fill({0, 0, 0, 56})["Icon"].Fill({16, 16, 16, 18});
   AddRibbon(head, {}, 80).At(Align::bottom, {0, -4}).MaxWidth(kSideWidth - 24)["Label"].Named("Name");
@@ -120,6 +121,9 @@ UpgradeWindowParts LayOutUpgradeWindow(Node body, UpgradeWindow& window, Workers
   side.Add<CanvasGroup>();
   const Node details = AddUpgradeDetails(side, backdrop);
   window.sidePanel = details;
+  // The header has no room for what only this window spends.
+  const ResourceType spent[] = {workers == Workers::scientists ? ResourceType::talant_medal : ResourceType::drawing};
+  AddResourceBar(details["Head"], spent, false).At(Align::top_right, {-16, -18});
   return {main, board, scroll["Content"].Pad(0), side, details};
 }
 
