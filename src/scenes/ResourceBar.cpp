@@ -3,28 +3,17 @@
 #include <stdexcept>
 
 #include "scenes/kit/Kit.h"
-#include "state/DataManager.h"
+#include "state/ResourceManager.h"
 #include "state/ResourcePanel.h"
-#include "state/config/Settings.h"
 
 namespace wk {
 namespace {
 
-using ItemType = GameItemData::GameItemType;
-
-struct Cell {
-  Handle<ResourceItem>& field;
-  std::string icon;
-};
-
-Cell CellOf(ResourcePanel& panel, ResourceType type) {
-  const Settings& settings = *DataManager::setting;
-  if (IsMaterial(type)) return {panel[type], settings.resourceDatas[type].icon};
-  if (type == ResourceType::coin) return {panel.coins, settings.gameItemDatas[ItemType::coin].icon};
-  if (type == ResourceType::drawing) return {panel.drawing, settings.gameItemDatas[ItemType::drawing].icon};
-  if (type == ResourceType::talant_medal) {
-    return {panel.talantMedal, settings.gameItemDatas[ItemType::talant_medal].icon};
-  }
+Handle<ResourceItem>& CellOf(ResourcePanel& panel, ResourceType type) {
+  if (IsMaterial(type)) return panel[type];
+  if (type == ResourceType::coin) return panel.coins;
+  if (type == ResourceType::drawing) return panel.drawing;
+  if (type == ResourceType::talant_medal) return panel.talantMedal;
   throw std::invalid_argument("A resource bar has no cell for that type");
 }
 
@@ -36,12 +25,12 @@ Node AddResourceBar(Node parent, std::span<const ResourceType> types, bool missi
     ResourcePanel& panel = bar.Add<ResourcePanel>();
     panel.missionResources = missionResources;
     for (const ResourceType type : types) {
-      const Cell cell = CellOf(panel, type);
-      const Node counter = AddCounter(bar, cell.icon).Named(cell.icon.substr(cell.icon.rfind('/') + 1));
+      const std::string icon = ResourceManager::ResInterfaceData(type).icon;
+      const Node counter = AddCounter(bar, icon).Named(icon.substr(icon.rfind('/') + 1));
       ResourceItem& item = counter.Add<ResourceItem>();
       item.icon = counter["Icon"];
       item.text = counter["Label"];
-      cell.field = item;
+      CellOf(panel, type) = item;
     }
   });
 }
