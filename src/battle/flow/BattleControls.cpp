@@ -1,19 +1,27 @@
 #include "battle/flow/BattleControls.h"
 
+#include <algorithm>
+
 #include "battle/flow/GameManager.h"
 #include "battle/flow/UIManager.h"
 #include "battle/units/BuildManager.h"
+#include "battle/units/Tower.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
 #include "frame/EventManager.h"
 #include "frame/SingletoneCanvasManager.h"
+#include "state/config/TowerSetting.h"
 
 namespace wk {
 namespace {
 
-bool HasTowers() { return !BuildManager::instance->towerList.empty(); }
+// A unique building that the map came with defends nothing.
+bool HasTowers() {
+  return std::ranges::any_of(BuildManager::instance->towerList,
+                             [](const auto& tower) { return tower->setting->type != TowerType::unique; });
+}
 
 }  // namespace
 
