@@ -31,7 +31,7 @@ MobIconItem& AddEnemyIcon(Node grid) {
   const Node cell = AddBox(grid, "EnemyIcon");
   MobIconItem& item = cell.Add<MobIconItem>();
   item.mySelection = AddGlow(cell, 170).Hidden();
-  item.back = AddImage(cell, "ui/circle").Fill(6);
+  item.back = AddImage(cell, "ui/cell-backdrop").Fill(4);
   item.icon = AddIcon(cell).Fill(5);
   item.frame = AddIcon(cell).Fill();
   item.button = cell.OnClick(item, &MobIconItem::ShowMobDescription);

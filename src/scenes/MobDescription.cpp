@@ -25,9 +25,9 @@ Node AddFigure(Node row, Sprite icon, const char* key) {
 MobDescriptionPopup& AddMobDescription(Node column) {
   MobDescriptionPopup& view = column.Add<MobDescriptionPopup>();
   const Node header = AddRow(column, 20, Align::left);
-  const Node portrait = AddPortrait(header, {}, 148);
-  view.mobIcon = portrait["Icon"];
-  view.elementIcon = AddIcon(portrait, {}, 56).At(Align::bottom_right, {6, -2});
+  const Node portrait = AddCell(header, {}, Palette::completed, {}, 148);
+  view.mobIcon = portrait["Icon"].Fill(10);
+  view.elementIcon = AddIcon(portrait, {}, 56).At(Align::bottom_right, {14, -10});
 
   const Node names = AddColumn(header, 4, Align::left).Grow();
   view.mobName = AddLabel(names, {}, Style::button).Named("MobName").FontSize(42).Aligned(Align::left);

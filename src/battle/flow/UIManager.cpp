@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
-#include "frame/Windows.h"
+#include "frame/SingletoneCanvasManager.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
 #include "state/config/Settings.h"
@@ -88,7 +88,8 @@ void UIManager::DeselectAll() {
 bool UIManager::ToggleSidePanel() {
   if (!sidePanelOpen && GameManager::instance->IsOver()) return false;
   sidePanelOpen = !sidePanelOpen;
-  for (const auto& anim : {sidePanelAnim, switchSidePanelButtonAnim}) anim->SetTrigger(sidePanelOpen ? "open" : "close");
+  for (const auto& anim : {sidePanelAnim, switchSidePanelButtonAnim})
+    anim->SetTrigger(sidePanelOpen ? "open" : "close");
   if (!sidePanelOpen) PopupManager::instance->ClosePopup();
   return true;
 }
@@ -105,6 +106,8 @@ void UIManager::ShowResult(Object& panel, bool show) {
   if (sidePanelOpen) SwitchShowSidePanel();
   panel.SetActive(show);
 }
+
+void UIManager::ShowSettings() { SingletoneCanvasManager::instance->ShowGameplaySettings(); }
 
 void UIManager::ShowMissionTimer(bool show) { missionTimerObj->SetActive(show); }
 

@@ -50,6 +50,7 @@ class UIManager : public Component {
   void ShowLose(bool show) { ShowResult(*losePanel, show); }
   void ShowEnd(bool show) { ShowResult(*endPanel, show); }
 
+  void ShowSettings();
   void ShowMissionTimer(bool show);
   void ShowTargetCompletedItem(TargetSetting::TargetType type);
 

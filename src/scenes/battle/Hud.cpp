@@ -15,6 +15,7 @@ namespace {
 
 void AddVignette(Node canvas) {
   const Node vignette = AddImage(canvas, "ui/vignette").Named("Vignette").Fill().Tint(Color().WithAlpha(0));
+  vignette.Add<CanvasGroup>().alpha = 0.55f;
   vignette.Add<VignetteAppearSwitcher>().image = vignette;
 }
 

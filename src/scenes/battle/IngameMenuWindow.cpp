@@ -21,8 +21,9 @@ void BuildIngameMenu(const Hud& hud) {
   menu.restartButton = addEntry("Restart", "restart", Face::secondary, "icons/replay")
                            .OnClick(menu, &IngameMenu::RestartMission)
                            .Add<CanvasGroup>();
+  addEntry("BattleSettings", "settings", Face::plain, "icons/settings").OnClick(hud.ui, &UIManager::ShowSettings);
   menu.exitButton =
-      addEntry("Exit", "exit", Face::fight, "icons/flag").OnClick(menu, &IngameMenu::EndMission).Add<CanvasGroup>();
+      addEntry("Exit", "exit", Face::fight, "icons/map").OnClick(menu, &IngameMenu::EndMission).Add<CanvasGroup>();
   menu.menu = root.Add<Animator>("hud/menu");
 
   const Node button = AddRoundButton(hud.controls, "icons/menu").Named("Menu").At(Align::top_right, {-10, -2});

@@ -1,6 +1,7 @@
 #include "battle/flow/ObjectiveItem.h"
 #include "battle/flow/ObjectivesPanel.h"
 #include "scenes/battle/HudParts.h"
+#include "state/MissionProgress.h"
 
 namespace wk {
 namespace {
@@ -30,7 +31,10 @@ void BuildObjectivesPanel(const Hud& hud) {
   panel.title = AddLabel(page.body, {}, Style::heading).Named("MissionName").Wrap();
   panel.targetCount = AddLabel(page.body, {}, Style::label).Named("TargetCount");
   AddDivider(page.body);
-  panel.targetParent = AddScrollList(page.body)["Content"].Pad({0, 0, 0, 4});
+  const Node list = AddScrollList(page.body, 16)["Content"].Pad({0, 0, 0, 4});
+  panel.targetParent = AddColumn(list, 8).Named("Objectives");
+  const MissionSetting& mission = CurrentMission();
+  AddLabel(list, {mission.missionLocalizeCategory, mission.missionDescription_key}, Style::note).Named("Story");
   panel.itemPref = {"Objective", BuildObjective};
 
   const Node buttons = AddRow(page.body, 8);

@@ -6,6 +6,10 @@ namespace wk {
 PageOfPanel AddSidePage(const Hud& hud, std::string name, Words title) {
   const Node root = AddBoard(hud.sidePanel).Named(std::move(name)).Fill().Pad({28, 56, 28, 28}).Hidden();
   const Node body = AddColumn(root, 10).Named("Body").Grow();
+  for (const float side : {0.f, 1.f}) {
+    const Node corner = AddIcon(root, "ui/frame-corner", 60).Named("Corner").CentredAt({side, 0}, {22 - side * 44, 22});
+    corner->localScale = {1 - 2 * side, -1};
+  }
   const Node ribbon = AddRibbon(root, std::move(title), 88).Width(kSidePanelWidth + 10).CentredAt(Align::top, {0, -10});
   return {root, ribbon["Label"].Named("Title").FontSize(36), body};
 }

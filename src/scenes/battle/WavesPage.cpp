@@ -10,13 +10,13 @@ namespace {
 constexpr int kRewardSlots = 12;
 
 void BuildEnemyEntry(Object& object) {
-  const Node entry(object);
+  const Node entry = Node(object).Size(80);
   EnemyItem& item = entry.Add<EnemyItem>();
-  AddImage(entry, "ui/portrait-backdrop").Fill();
+  AddImage(entry, "ui/cell-backdrop").Fill().Tint(Palette::completed);
   item.blur = AddIcon(entry).Fill({8, 10, 4, 2}).Tint(Palette::ink.WithAlpha(0.5f));
   item.icon = AddIcon(entry).Fill(6);
-  AddImage(entry, "ui/portrait-frame").Fill();
-  item.countText = AddLabel(entry, {}, Style::label).Named("Count").At(Align::bottom_right, {4, -6});
+  AddImage(entry, "ui/cell-frame").Fill().Tint(Palette::completed);
+  item.countText = AddLabel(entry, {}, Style::label).Named("Count").At(Align::bottom_right, {-4, 0});
   entry.OnClick(item, &EnemyItem::ShowMobDescription);
 }
 

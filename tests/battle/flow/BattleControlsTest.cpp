@@ -54,7 +54,7 @@ TEST_F(BattleControlsTest, MenuPausesAndResumesOnlyAStartedMission) {
   game.Tap("Menu");
   EXPECT_FALSE(Battle().IsPlaying());
   EXPECT_FALSE(CameraScroller::instance->canScroll);
-  Play("tap Resume\nwait 0.5");
+  Play("tap BattleSettings\ntap Settings/Close\ntap Resume\nwait 0.5");
   EXPECT_TRUE(Battle().IsPlaying());
   EXPECT_TRUE(CameraScroller::instance->canScroll);
   EXPECT_FALSE(game.Sees("PauseWindow"));
@@ -80,8 +80,10 @@ TEST_F(BattleControlsTest, MenuRestartsForThePriceOnTheScrollAndLeavesWhenConfir
 TEST_F(BattleControlsTest, AModifiedMissionCannotBeRestartedOrLeft) {
   mission.missionMods = true;
   Begin();
-  Play("tap Menu\nwait 0.5");
-  for (const char* button : {"Restart", "Exit"}) EXPECT_THROW(game.Tap(button), PlaytestError) << button;
+  const Handle<GameManager> battle = Battle();
+  Play("tap Menu\ntap Restart\ntap Exit\nwait 2");
+  EXPECT_TRUE(battle);
+  EXPECT_FALSE(game.Sees("ExitToMenuModal"));
 }
 
 TEST_F(BattleControlsTest, TheCameraZoomsInToItsSizeAndOutAtTheEnd) {

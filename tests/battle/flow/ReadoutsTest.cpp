@@ -47,7 +47,8 @@ TEST_F(ReadoutsTest, TheBarFollowsTheBattlesPool) {
   Begin();
   Pool() = {};
   ResourceManager::instance->AddMissionResources(
-      Resource().Add(ResourceType::gold, 999.9f).Add(ResourceType::wood, 1234.5f).Add(ResourceType::gem, 1250000), false);
+      Resource().Add(ResourceType::gold, 999.9f).Add(ResourceType::wood, 1234.5f).Add(ResourceType::gem, 1250000),
+      false);
   game.Frame();
   EXPECT_EQ(game.TextOf("TopBar/Resources"), "999 1.2K 0 0 0 0 1.2M");
 }
@@ -106,17 +107,19 @@ TEST_F(ReadoutsTest, SkippingStartsTheWaveOnce) {
   Begin();
   EXPECT_FALSE(game.Sees("SkipWave"));
   Fight();
-  Play("wait 0.5\ntap SkipWave");
+  BeatWave();
+  const Animator& counter = *World::Get().SceneRoot().GetInChildren<IndicatorWaweCount>()->anim;
+  EXPECT_EQ(counter.State(), "WaveComplete");
   EXPECT_EQ(game.TextOf("WaveNumber"), "1");
+
+  Play("wait 0.5\ntap SkipWave");
+  EXPECT_EQ(game.TextOf("WaveNumber"), "2");
   WaitWaveSkipButton::instance->SkipWaitWave();
   game.Wait(0.5);
   EXPECT_FALSE(game.Sees("SkipWave"));
-
   BeatWave();
-  EXPECT_EQ(Runner().enemiesKilled, std::ssize(WaveGenerator::instance->waveDataList[0].allEnemyList));
-  EXPECT_EQ(Runner().wave, 1);
-  EXPECT_EQ(World::Get().SceneRoot().GetInChildren<IndicatorWaweCount>()->anim->State(), "WaveReward");
-  game.Until("SkipWave", 1);
+  EXPECT_EQ(Runner().wave, 2);
+  EXPECT_EQ(counter.State(), WaveGenerator::instance->waveDataList[1].reward ? "WaveReward" : "WaveComplete");
 }
 
 TEST_F(ReadoutsTest, AWavesRowTellsItsNumbersAndRewardOnceItIsBeaten) {

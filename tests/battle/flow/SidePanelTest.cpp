@@ -21,16 +21,17 @@ class SidePanelTest : public BattleTest {
 
 TEST_F(SidePanelTest, OnePageShowsAtATimeWithItsOwnMark) {
   EXPECT_FALSE(game.Sees("ObjectivesPanel"));
-  Tower& tower = PlaceTower("archer", OnRoad(3));
+  TileObject& towerTile = FreeTileNear(OnRoad(3));
+  PlaceTower(Kind<TowerSetting>("archer"), towerTile);
   Panels().ShowTowerPanel(true);
-  EXPECT_TRUE(tower.selection->ActiveSelf());
+  EXPECT_TRUE(towerTile.selectObject->ActiveSelf());
 
   TileObject& tile = FreeTileNear(OnRoad(10));
   Battle().selectedTile = tile;
   Panels().ShowBuildPanel(true);
   game.Until("BuildPanel", 1);
   EXPECT_FALSE(Panels().towerPanel->ActiveSelf());
-  EXPECT_FALSE(tower.selection->ActiveSelf());
+  EXPECT_FALSE(towerTile.selectObject->ActiveSelf());
   EXPECT_TRUE(tile.selectObject->ActiveSelf());
 
   game.Tap("CastleHealth");
