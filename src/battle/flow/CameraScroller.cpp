@@ -20,7 +20,9 @@ constexpr float kWheelNotch = 60;
 
 }  // namespace
 
-float CameraScroller::EaseInSine(float start, float end, float t) { return end - (end - start) * std::cos(t * kPi / 2); }
+float CameraScroller::EaseInSine(float start, float end, float t) {
+  return end - (end - start) * std::cos(t * kPi / 2);
+}
 
 void CameraScroller::Awake() { instance = this; }
 
@@ -71,13 +73,17 @@ void CameraScroller::Pinch(const Touch& first, const Touch& second) {
 }
 
 void CameraScroller::Drag(const Touch& touch) {
+  Pan(-cam->WorldToScreen().Inverse().Vector(touch.delta) * (kDragShare * scrollSpeed));
+}
+
+Vec2 CameraScroller::Pan(Vec2 way) {
   const Vec2 from = cam->Owner().Position();
-  const Vec2 fingerWay = cam->WorldToScreen().Inverse().Vector(touch.delta);
-  MoveTo(from - fingerWay * (kDragShare * scrollSpeed));
-  const float moved = cam->Owner().Position().x - from.x;
+  MoveTo(from + way);
+  const Vec2 moved = cam->Owner().Position() - from;
   for (const ParallaxObject& layer : parallaxObjects) {
-    layer.trans->SetPosition(layer.trans->Position() + Vec2(layer.speed * moved, 0));
+    layer.trans->SetPosition(layer.trans->Position() + Vec2(layer.speed * moved.x, 0));
   }
+  return moved;
 }
 
 void CameraScroller::Zoom(float size) {

@@ -41,6 +41,8 @@ class CameraScroller : public Component {
   void LockCamera(bool doLock) { canScroll = canZoom = !doLock; }
   // Sets the size as the player's preference says, from 0 (widest) to 1 (closest).
   void SetBaseZoom(float baseZoom);
+  // Moves the view as far as the bounds allow, and returns how far that was.
+  Vec2 Pan(Vec2 way);
   void ZoomIn();
   static float EaseInSine(float start, float end, float t);
 

@@ -23,21 +23,19 @@
 namespace wk {
 namespace {
 
-void MarkTile(bool marked) {
-  if (const auto& tile = GameManager::instance->selectedTile) tile->Select(marked);
+// Each switches the mark of what is selected, and returns its object; null when nothing of the kind is.
+template <class Thing>
+Object* Mark(const Handle<Thing>& thing, void (Thing::*select)(bool), bool on) {
+  if (!thing) return nullptr;
+  (*thing.*select)(on);
+  return &thing->Owner();
 }
 
-void MarkTower(bool marked) {
-  if (const auto& tower = GameManager::instance->selectedTower) tower->Select(marked);
-}
-
-void MarkSpawner(bool marked) {
-  if (const auto& spawner = GameManager::instance->selectedSpawner) spawner->SelectSpawner(marked);
-}
-
-void MarkCastle(bool marked) { Castle::instance->Select(marked); }
-
-void MarkNothing(bool) {}
+Object* MarkTile(bool on) { return Mark(GameManager::instance->selectedTile, &TileObject::Select, on); }
+Object* MarkTower(bool on) { return Mark(GameManager::instance->selectedTower, &Tower::Select, on); }
+Object* MarkSpawner(bool on) { return Mark(GameManager::instance->selectedSpawner, &EnemySpawner::SelectSpawner, on); }
+Object* MarkCastle(bool on) { return Mark(Castle::instance, &Castle::Select, on); }
+Object* MarkNothing(bool /*on*/) { return nullptr; }
 
 }  // namespace
 
@@ -66,10 +64,10 @@ void UIManager::ShowObjectivesPanel() {
   objectivePanel->ShowPanel(true, false);
 }
 
-void UIManager::ShowPage(Object& page, bool show, void (*mark)(bool)) {
+void UIManager::ShowPage(Object& page, bool show, Object* (*mark)(bool)) {
   DeselectAll();
   if (show) HidePages();
-  mark(show);
+  if (show) marked = mark(true);
   objectivePanel->ShowPanel(!show, false);
   if (show && !sidePanelOpen) SwitchShowSidePanel();
   page.SetActive(show);
@@ -83,6 +81,7 @@ void UIManager::HidePages() {
 
 void UIManager::DeselectAll() {
   for (const auto mark : {MarkCastle, MarkSpawner, MarkTile, MarkTower}) mark(false);
+  marked = nullptr;
 }
 
 bool UIManager::ToggleSidePanel() {

@@ -28,6 +28,7 @@ class UIManager : public Component {
   Handle<Image> targetCompletedIcon;
   Handle<Object> missionTimerObj;
   bool sidePanelOpen = false;
+  Handle<Object> marked;  // what the page that is showing is about, on the field
 
   // A page that is shown again while it shows is hidden first, so that it fills itself anew.
   void ShowBuildPanel(bool show);
@@ -62,7 +63,7 @@ class UIManager : public Component {
   void Awake() override;
 
  private:
-  void ShowPage(Object& page, bool show, void (*mark)(bool));
+  void ShowPage(Object& page, bool show, Object* (*mark)(bool));
   void HidePages();
   // False when it has to stay closed.
   bool ToggleSidePanel();

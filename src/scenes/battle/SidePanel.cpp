@@ -1,3 +1,4 @@
+#include "battle/flow/SidePanelDodge.h"
 #include "engine/animation/Animator.h"
 #include "scenes/battle/HudParts.h"
 
@@ -18,6 +19,8 @@ void BuildSidePanel(const Hud& hud) {
   // Between the menu's button and the Fight button.
   hud.sidePanel.Along(Align::right, kSidePanelWidth, {0, 132, kSidePanelMargin, 244});
   hud.ui.sidePanelAnim = hud.sidePanel.Add<Animator>("hud/side-panel");
+  const Node covered = AddBox(hud.controls, "SidePanelPlace").Along(Align::right, kSidePanelWidth + kSidePanelMargin);
+  covered.Add<SidePanelDodge>().covered = covered;
 
   const Node button = AddRoundButton(hud.controls, "icons/quests", Face::plain, 100).Named("SidePanelSwitch");
   button.At(Align::top_right, {-16, -140})["Icon"].Named("ToOpen");

@@ -4,8 +4,10 @@
 #include "battle/units/Castle.h"
 #include "battle/units/EnemySpawner.h"
 #include "battle/units/TileObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextRenderer.h"
+#include "engine/ui/Box.h"
 #include "frame/PoolManager.h"
 #include "support/BattleTest.h"
 
@@ -62,6 +64,19 @@ TEST_F(SidePanelTest, TheSwitchKeepsMarksAsItClosesAndOpensOnTheObjectives) {
   game.Tap("CastleHealth");
   Panels().SwitchShowSidePanel();
   EXPECT_FALSE(mark.ActiveSelf());
+}
+
+TEST_F(SidePanelTest, TheViewSlidesAsideForAPlotUnderThePanelAndComesBack) {
+  const Vec2 plot = FreeTileNear({1000, 0}).Owner().Position();
+  const Vec2 before = Camera::main->WorldToScreen(plot);
+  game.Tap(Vec2{before.x, Screen::Get().Size().y - before.y});
+  game.Wait(1);
+  const float panelEdge = Box::Of(*Panels().buildPanel).ScreenRect().min.x;
+  ASSERT_GT(before.x, panelEdge);
+  EXPECT_LT(Camera::main->WorldToScreen(plot).x, panelEdge);
+
+  Play("tap SidePanelSwitch\nwait 1");
+  EXPECT_NEAR(Camera::main->WorldToScreen(plot).x, before.x, 0.5f);
 }
 
 TEST_F(SidePanelTest, AResultClosesItForGood) {
