@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/AlertIconManager.h"
 #include "frame/CustomUtilies.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
@@ -59,5 +60,11 @@ void PlayerProfile::UpdatePlayerPersonality() {
 }
 
 void PlayerProfile::CopyPlayerID_ToClipboard() const { CustomUtilies::CopyToClipboard(ID->text); }
+
+void PlayerProfile::OnDisable() {
+  if (!AlertIconManager::instance) return;
+  AlertIconManager::instance->RemoveProfileAlert();
+  AlertIconManager::instance->RemoveTitleAlert();
+}
 
 }  // namespace wk

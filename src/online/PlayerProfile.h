@@ -52,6 +52,7 @@ class PlayerProfile : public Component {
 
   void Awake() override { instance = this; }
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void ShowSeason(SeasonItem& item, int season) const;
