@@ -1,11 +1,11 @@
 #include "battle/units/EnemyEffect.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "battle/units/BodyParticles.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/particles/Particles.h"
 #include "frame/EventManager.h"
 
 namespace wk {
@@ -16,8 +16,6 @@ constexpr Vec2 kFlinchSquash{0.1f, -0.1f};
 constexpr float kSidestepSeconds = 0.36f;
 constexpr Vec2 kSidestep{-0.45f, 0.12f};
 constexpr float kSidestepLean = 16;
-
-constexpr std::array kLooks{ModEffectType::burn, ModEffectType::curse, ModEffectType::poison, ModEffectType::frost};
 
 }  // namespace
 
@@ -34,7 +32,7 @@ const EnemyEffect::ParticleList& EnemyEffect::ParticlesOf(ModEffectType type) co
 void EnemyEffect::PlayEffect(EffectType type) {
   if (type == EffectType::hit) flinch_ = 1;
   if (type == EffectType::evasion) sidestep_ = 1;
-  SetEnabled(true);
+  if (flinch_ > 0 || sidestep_ > 0) SetEnabled(true);
   if (DataOf(type).delay > 0) {
     StartRoutine(PlayLater(type));
   } else {
@@ -52,26 +50,14 @@ void EnemyEffect::PlayNow(EffectType type) {
   const ParticleList& list = DataOf(type).effect;
   const std::size_t view = spineFront->Owner().ActiveSelf() ? 0 : 1;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (type != EffectType::attack || i == view) Begin(*list[i]);
+    if (type != EffectType::attack || i == view) list[i]->Play();
   }
 }
 
-void EnemyEffect::Begin(Particles& particles) {
-  if (!particles.Enabled()) playing_.emplace_back(particles);
-  particles.SetEnabled(true);
-  particles.Play();
-  SetEnabled(true);
-}
-
-// `playOnEnable` marks a sustained effect, and so brings it back with a body that was hidden.
 void EnemyEffect::Sustain(const ParticleList& list, bool on) {
-  for (const Handle<Particles>& particles : list) {
-    if (std::exchange(particles->playOnEnable, on) == on) continue;
-    if (on) {
-      Begin(*particles);
-    } else {
-      particles->Stop();
-    }
+  for (const Handle<BodyParticles>& particles : list) {
+    if (!on) particles->Stop();
+    if (on && !particles->Started()) particles->Play();
   }
 }
 
@@ -79,25 +65,28 @@ void EnemyEffect::PlayModEffect(ModEffectType type, float duration) {
   if (type == ModEffectType::none) return;
   if (type == ModEffectType::burn) EventManager::OnBurn.Raise();
   if (type == ModEffectType::curse) EventManager::OnSick.Raise();
-  secondsLeft_.at(static_cast<std::size_t>(type)) = duration;
+  RoutineHandle& timer = timers_.at(static_cast<std::size_t>(type));
+  timer.Stop();
+  timer = StartRoutine(EndLater(type, duration));
   Sustain(ParticlesOf(type), true);
-  SetEnabled(true);
+  PoseViews();
+}
+
+Routine EnemyEffect::EndLater(ModEffectType type, float duration) {
+  co_await Seconds(duration);
+  StopModEffect(type);
 }
 
 void EnemyEffect::StopModEffect(ModEffectType type) {
   if (!Shows(type)) return;
-  secondsLeft_.at(static_cast<std::size_t>(type)).reset();
+  timers_.at(static_cast<std::size_t>(type)).Stop();
   Sustain(ParticlesOf(type), false);
+  PoseViews();
 }
 
 void EnemyEffect::Clear() {
   StopAllRoutines();
-  for (const Handle<Particles>& particles : playing_) {
-    particles->playOnEnable = false;
-    particles->SetEnabled(false);
-  }
-  playing_.clear();
-  secondsLeft_ = {};
+  for (const Handle<BodyParticles>& particles : Owner().AllInChildren<BodyParticles>()) particles->Clear();
   flinch_ = sidestep_ = 0;
   PoseViews();
   SetEnabled(false);
@@ -105,24 +94,10 @@ void EnemyEffect::Clear() {
 }
 
 void EnemyEffect::Update() {
-  const float seconds = Time::Delta();
-  bool posing = flinch_ > 0 || sidestep_ > 0;
-  flinch_ = MoveTowards(flinch_, 0, seconds / kFlinchSeconds);
-  sidestep_ = MoveTowards(sidestep_, 0, seconds / kSidestepSeconds);
-  for (const ModEffectType look : kLooks) {
-    std::optional<float>& left = secondsLeft_[static_cast<std::size_t>(look)];
-    if (!left) continue;
-    posing = true;
-    if ((*left -= seconds) <= 0) StopModEffect(look);
-  }
+  flinch_ = MoveTowards(flinch_, 0, Time::Delta() / kFlinchSeconds);
+  sidestep_ = MoveTowards(sidestep_, 0, Time::Delta() / kSidestepSeconds);
   PoseViews();
-
-  std::erase_if(playing_, [](const Handle<Particles>& particles) {
-    if (particles->playOnEnable || particles->Playing()) return false;
-    particles->SetEnabled(false);
-    return true;
-  });
-  if (!posing && playing_.empty()) SetEnabled(false);
+  if (flinch_ == 0 && sidestep_ == 0) SetEnabled(false);
 }
 
 void EnemyEffect::PoseViews() {

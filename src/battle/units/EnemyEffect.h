@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,20 +9,19 @@
 
 namespace wk {
 
-class Particles;
+class BodyParticles;
 class Skeleton;
 
 struct MobEffectData {
-  std::vector<Handle<Particles>> effect;
+  std::vector<Handle<BodyParticles>> effect;
   float delay = 0;
 };
 
-// How an enemy shows what is happening to it. It and each of its particle effects are enabled only while they have
-// something to show, so that a calm crowd costs nothing.
+// How an enemy shows what is happening to it. It is enabled only while the body flinches or dodges.
 class EnemyEffect : public Component {
  public:
   using ModEffectType = wk::ModEffectType;
-  using ParticleList = std::vector<Handle<Particles>>;
+  using ParticleList = std::vector<Handle<BodyParticles>>;
   enum class EffectType { hit, evasion, crit, attack, death, attackOnDeath };
 
   Handle<Skeleton> spineFront, spineBack;
@@ -36,7 +34,7 @@ class EnemyEffect : public Component {
   void PlayEffect(EffectType type);
   void PlayModEffect(ModEffectType type, float duration);
   void StopModEffect(ModEffectType type);
-  bool Shows(ModEffectType type) const { return secondsLeft_.at(static_cast<std::size_t>(type)).has_value(); }
+  bool Shows(ModEffectType type) const { return static_cast<bool>(timers_.at(static_cast<std::size_t>(type))); }
   void ShowProtection(bool show) { Sustain(protectionEffect, show); }
   void DisableIdleEffect() { Sustain(idleEffect.effect, false); }
   // Back to how a new enemy looks.
@@ -49,12 +47,11 @@ class EnemyEffect : public Component {
   const ParticleList& ParticlesOf(ModEffectType type) const;
   Routine PlayLater(EffectType type);
   void PlayNow(EffectType type);
-  void Begin(Particles& particles);
-  void Sustain(const ParticleList& list, bool on);
+  Routine EndLater(ModEffectType type, float duration);
+  static void Sustain(const ParticleList& list, bool on);
   void PoseViews();
 
-  std::array<std::optional<float>, 5> secondsLeft_;  // by ModEffectType
-  ParticleList playing_;
+  std::array<RoutineHandle, 5> timers_;  // by ModEffectType
   // Both fall from 1 to 0.
   float flinch_ = 0;
   float sidestep_ = 0;

@@ -12,7 +12,7 @@ namespace {
 constexpr int kEndless = 999999;
 // However strong a curse, only damage kills.
 constexpr float kLeastMaxHealth = 0.01f;
-constexpr float kIconSpacing = 0.42f;
+constexpr float kIconSpacing = 0.48f;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/units/BattleLayers.h"
+#include "battle/units/BodyParticles.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/EnemyEffect.h"
 #include "battle/units/HealthBar.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The width of the body for which the effects are drawn, in art pixels.
 constexpr float kUsualWidth = 110;
-constexpr float kIconScale = 0.42f;
+constexpr float kIconScale = 0.5f;
 
 // A kind's measures in world units, read from its front rig.
 struct Build {
@@ -70,7 +71,8 @@ Build AddBody(Enemy& enemy, const EnemySetting& kind) {
 // The collider reaches from the ground, where ranges are drawn, up to where shots land. The castle is met by the feet
 // alone, or a tall monster would strike it from afar.
 void AddTriggers(Enemy& enemy, const Build& build) {
-  enemy.collider = enemy.Owner().Add<Trigger>(Outline::Box({build.width, build.hitHeight + 0.2f}, {0, build.hitHeight / 2}));
+  enemy.collider =
+      enemy.Owner().Add<Trigger>(Outline::Box({build.width, build.hitHeight + 0.2f}, {0, build.hitHeight / 2}));
   enemy.collider->tag = TriggerTag::enemy;
   enemy.feet = enemy.Owner().Add<Trigger>(Outline::Box({build.width, build.width / 2}));
   enemy.feet->watches = TriggerTag::castle;
@@ -92,7 +94,7 @@ void AddBarAndMarks(Enemy& enemy, const Build& build) {
 
   enemy.poisonSprite = "icons/status-poison";
   enemy.burnSprite = "icons/status-burn";
-  Object& icons = AddPoint(*enemy.canvas, "Icons", {0, 0.34f});
+  Object& icons = AddPoint(*enemy.canvas, "Icons", {0, 0.38f});
   enemy.healthIcon = AddMark(icons, "Cursed", "icons/status-curse", kIconScale, SortingLayer::bars);
   enemy.slowIcon = AddMark(icons, "Slowed", "icons/status-slow", kIconScale, SortingLayer::bars);
   enemy.poisonIcon = AddMark(icons, "Ailing", enemy.poisonSprite, kIconScale, SortingLayer::bars);
@@ -107,10 +109,9 @@ void AddBarAndMarks(Enemy& enemy, const Build& build) {
   enemy.mobSelection = selection;
 }
 
-Particles& AddSleeping(Object& anchor, const std::string& effect, int layer = SortingLayer::effects) {
-  Particles& particles = anchor.Add<Particles>("enemies/" + effect);
+BodyParticles& AddSleeping(Object& anchor, const std::string& effect, int layer = SortingLayer::effects) {
+  BodyParticles& particles = anchor.Add<BodyParticles>("enemies/" + effect);
   particles.sortingLayer = layer;
-  particles.playOnEnable = false;
   particles.SetEnabled(false);
   return particles;
 }
@@ -121,7 +122,7 @@ void AddEffects(Enemy& enemy, const EnemySetting& kind, const Build& build) {
   effect.spineFront = enemy.spineFront;
   effect.spineBack = enemy.spineBack;
   effect.freezColor = Color::Hex(0x8fcdff);
-  effect.burnColor = Color::Hex(0xffc096);
+  effect.burnColor = Color::Hex(0xf0b490);
   effect.poisonColor = Color::Hex(0xb4f08c);
   effect.sickColor = Color::Hex(0xc4a4ec);
   effect.hitColor = Color::Hex(0xff8070);
@@ -135,8 +136,8 @@ void AddEffects(Enemy& enemy, const EnemySetting& kind, const Build& build) {
   effect.protectionEffect = {AddSleeping(chest, "protection")};
 
   const Color blood = DataManager::setting->elementBloodColor[kind.element];
-  Particles& splash = AddSleeping(chest, "splash");
-  Particles& remains = AddSleeping(chest, "death-" + std::string(EnumName(kind.element)));
+  BodyParticles& splash = AddSleeping(chest, "splash");
+  BodyParticles& remains = AddSleeping(chest, "death-" + std::string(EnumName(kind.element)));
   splash.color = blood;
   effect.hitEffect.effect = {AddSleeping(chest, "hit"), splash};
   effect.deathEffect.effect = {AddSleeping(chest, "death"), remains};
@@ -145,7 +146,7 @@ void AddEffects(Enemy& enemy, const EnemySetting& kind, const Build& build) {
   // The blast is seen as the body comes down, which is when it strikes.
   effect.attackOnDeatEffect = {{AddSleeping(ground, "blast")}, enemy.spineFront->Length("death") * 0.9f};
   if (kind.look.projectile.empty()) {
-    Particles& swipe = AddSleeping(chest, "swipe");
+    BodyParticles& swipe = AddSleeping(chest, "swipe");
     effect.attackEffect = {{swipe, swipe}, enemy.spineFront->Length("attack") * 0.5f};
   }
 }
