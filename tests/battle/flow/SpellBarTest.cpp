@@ -1,0 +1,148 @@
+#include "battle/flow/CameraScroller.h"
+#include "battle/flow/CastlePanel.h"
+#include "battle/flow/SpellItem.h"
+#include "battle/flow/UIManager.h"
+#include "battle/units/Castle.h"
+#include "castle/ScienceMultipliers.h"
+#include "engine/input/Input.h"
+#include "engine/triggers/Trigger.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "support/MagicTest.h"
+
+namespace wk {
+namespace {
+
+class SpellBarTest : public MagicTest {
+ protected:
+  SpellBarTest() { BeginWithoutWaves(); }
+
+  void OpenPanel() {
+    game.Tap("CastleHealth");
+    game.Wait(0.6);
+  }
+  void Choose(const std::string& button) {
+    OpenPanel();
+    game.Tap(button);
+    game.Tap("CastSpell");
+    game.Wait(0.6);
+  }
+  // One letter a button: Spell, too Dear, Empty, Locked.
+  static std::string Slots() {
+    std::string slots;
+    for (const Handle<SpellItem>& item : CastlePanel::instance->spellItems) {
+      if (!item->Live()) continue;
+      const char bare = item->frame->sprite == item->lockedFrameSprite ? 'L' : 'E';
+      slots += !item->setting ? bare : item->button->interactable ? 'S' : 'D';
+    }
+    return slots;
+  }
+};
+
+TEST_F(SpellBarTest, APointALineAndAMobSpellAreCastByTouch) {
+  Equip(1, {"rockfall", "fire-stream", "divine-spear"});
+  const Enemy& near = Dummy(Ahead(5));
+  const Enemy& far = Dummy(Ahead(10));
+  const Vec2 view = Camera::main->Owner().Position();
+
+  OpenPanel();
+  game.Tap("Spell0");
+  game.Wait(0.2);
+  EXPECT_NE(game.TextOf("SpellPopup").find("Rockfall"), std::string::npos);
+  game.Tap("Spell0");
+  game.Wait(1);
+  EXPECT_TRUE(Spells().isCast) << "the tap on the button is not the aim's";
+  EXPECT_TRUE(game.Sees("AimHint"));
+  EXPECT_FALSE(UIManager::instance->sidePanelOpen);
+  EXPECT_EQ(Spells().curMana, 100 - Kind<SpellSetting>("rockfall").manacost);
+  game.Drag(Pixel(Origin()), Pixel(far.Position()));
+  game.Wait(1);
+  EXPECT_EQ(far.curHealth, 875);
+  EXPECT_EQ(near.curHealth, 1000);
+  EXPECT_EQ(Camera::main->Owner().Position(), view);
+  EXPECT_TRUE(CameraScroller::instance->canScroll);
+  EXPECT_FALSE(UIManager::instance->sidePanelOpen) << "the aim began on the castle, and was no tap on it";
+
+  Choose("Spell1");
+  game.Drag(Pixel(Ahead(3)), Pixel(Ahead(7)));
+  game.Wait(0.8);
+  EXPECT_EQ(near.curHealth, 945);
+  EXPECT_EQ(far.curHealth, 875);
+
+  Choose("Spell2");
+  EXPECT_TRUE(far.mobSelection->ActiveSelf());
+  game.Tap(Pixel(Ahead(7.5f) + Vec2{0, -2.5f}));
+  EXPECT_TRUE(Spells().isCast) << "a tap on nobody is ignored";
+  game.Tap(Pixel(far.HitPosition()));
+  game.Wait(1);
+  EXPECT_EQ(far.curHealth, 875 - 420 * Content().sameElementMult);
+  EXPECT_FALSE(near.mobSelection->ActiveSelf());
+  EXPECT_FALSE(Spells().selectedEnemy);
+}
+
+TEST_F(SpellBarTest, AnAimBeginsAlongTheRoadFollowsTheMouseAndStaysInRange) {
+  const SpellSetting& spell = Kind<SpellSetting>("frostbite");
+  Spells().StartSpellAim(spell);
+  const Vec2 edge = Ahead(1.4f * (spell.distance + 1.5f));
+  EXPECT_LT(Distance(Spells().spellPoint, edge), 0.001f);
+
+  Input::Get().Move(Input::kMouse, Camera::main->WorldToScreen(Ahead(5)));
+  game.Wait(0.1);
+  EXPECT_LT(Distance(Spells().spellPoint, Ahead(5)), 0.01f);
+  Spells().AimAt(Ahead(60));
+  EXPECT_LT(Distance(Spells().spellPoint, edge), 0.05f);
+
+  EXPECT_FALSE(Spells().BuyCast(spell));
+  EXPECT_EQ(Spells().curMana, 100);
+  Battle().SetGameState(GameState::lose);
+  EXPECT_FALSE(Spells().distanceCollider->Live());
+}
+
+TEST_F(SpellBarTest, OnlyLiveEnemiesInRangeCanBeChosen) {
+  Enemy& outside = Dummy(Ahead(25));
+  Enemy& dying = Dummy(Ahead(5));
+  Spells().StartSpellAim(Kind<SpellSetting>("curse"));
+  EXPECT_EQ(Spells().enemyTargetList, std::vector{Handle(dying)});
+  Kill(dying);
+  game.Frame();
+  EXPECT_FALSE(dying.mobSelection->ActiveSelf());
+  EXPECT_FALSE(Spells().CastOn(dying));
+  EXPECT_FALSE(Spells().CastOn(outside));
+  EXPECT_TRUE(Spells().isCast);
+}
+
+TEST_F(SpellBarTest, TheLoadoutClosesUpAndManaRoundsToEven) {
+  DataManager::instance->battleSpellList = {-1, 4, 99, 4, 2, -1};
+  ScienceMultipliers::instance->manapulMult = 1.125f;
+  Spells().Start();
+  EXPECT_EQ(Spells().spellList, (std::vector{Content().spellSettingsDict.at(4), Content().spellSettingsDict.at(2)}));
+  EXPECT_EQ(Spells().curMana, 112);
+}
+
+TEST_F(SpellBarTest, TheGuildAndTheManaDecideTheButtons) {
+  const struct {
+    int guildLevel, mana;
+    std::string slots;
+  } cases[] = {{-1, 100, ""}, {0, 100, "SSLLLL"}, {2, 100, "SSSELL"}, {4, 100, "SSSEEE"}, {4, 14, "SDSEEE"}};
+  OpenPanel();
+  for (const auto& [guildLevel, mana, slots] : cases) {
+    Equip(guildLevel, {"frostbite", "meteor-rain", "rockfall"});
+    Spells().curMana = mana;
+    CastlePanel::instance->SetupPanel();
+    game.Frame();
+    EXPECT_EQ(Slots(), slots);
+    EXPECT_EQ(game.Sees("NoMagic"), guildLevel < 0);
+    EXPECT_EQ(game.TextOf("CastlePanel/Mana"), std::to_string(mana) + " / 100");
+  }
+
+  Castle::instance->ChangeLife(-5);
+  EXPECT_EQ(game.TextOf("CastlePanel/Health"), "15/20");
+  EXPECT_EQ(CastlePanel::instance->healthBar->fillAmount, 0.75f);
+
+  Battle().SetGameState(GameState::pause);
+  game.Tap("Spell0");
+  EXPECT_FALSE(CastlePanel::instance->spellItems[0]->selected);
+}
+
+}  // namespace
+}  // namespace wk
