@@ -28,7 +28,7 @@ class MagicTest : public BattleTest {
   // For Tap and Drag.
   static Vec2 Pixel(Vec2 world) {
     const Vec2 point = Camera::main->WorldToScreen(world);
-    return {point.x, Screen::Get().size.y - point.y};
+    return {point.x, Screen::Get().Height() - point.y};
   }
 
   static void Equip(int guildLevel, const std::vector<std::string>& ids) {

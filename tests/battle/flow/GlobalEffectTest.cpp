@@ -20,7 +20,6 @@ TEST_F(GlobalEffectTest, ModifiersReachWhatIsOnTheFieldAndLeaveWithTheirSet) {
   const Enemy& imp = Spawn("imp");
   const Enemy& mole = Spawn("mole");
   const int wall = Castle::instance->maxHealth;
-  const float countdown = WaveGenerator::instance->TimeToWave(1);
 
   Impose({{.value = 1.25f}});
   const GlobalEffectSetting& set = Impose({
@@ -29,14 +28,12 @@ TEST_F(GlobalEffectTest, ModifiersReachWhatIsOnTheFieldAndLeaveWithTheirSet) {
       {.value = 0.5f, .modType = GlobalModType::enemy, .needEnemyElement = true, .element = Element::fire},
       {.value = 15, .modType = GlobalModType::enemy, .enemyEffect = EnemyStat::revive},
       {.value = 200, .modType = GlobalModType::castle_health},
-      {.value = 10, .modType = GlobalModType::start_wave_delay},
   });
   EXPECT_FLOAT_EQ(archer.global.damage, 1.5f);
   EXPECT_EQ(imp.speedMult, 0.5f);
   EXPECT_EQ(mole.speedMult, 1);
   EXPECT_EQ(mole.reviveAdd, 15);
   EXPECT_EQ(Castle::instance->maxHealth, wall + 200);
-  EXPECT_EQ(WaveGenerator::instance->TimeToWave(1), countdown + 10);
 
   int changes = 0;
   const Connection counting = EventManager::OnChangeGlobalMods.Add([&] { ++changes; });
@@ -68,6 +65,14 @@ TEST_F(GlobalEffectTest, TheMissionsWeatherFallsTintsAndFreezesInAPause) {
   GlobalEffectManager::instance->RemoveMod(*mission.globalModSetting.back());
   game.Frame();
   EXPECT_FALSE(last);
+}
+
+TEST_F(GlobalEffectTest, FogLengthensTheRestBetweenWaves) {
+  Begin();
+  const float inClearWeather = WaveGenerator::instance->waveDataList.at(1).timeToWave;
+  mission.globalModSetting = {&Kind<GlobalEffectSetting>("fog")};
+  Begin();
+  EXPECT_EQ(WaveGenerator::instance->waveDataList.at(1).timeToWave, inClearWeather + 5);
 }
 
 TEST_F(GlobalEffectTest, RowsShowFactorsAsPercentagesAndAddendsAsTheyAre) {

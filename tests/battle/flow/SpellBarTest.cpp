@@ -8,6 +8,7 @@
 #include "engine/triggers/Trigger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "playtest/bot/Caster.h"
 #include "support/MagicTest.h"
 
 namespace wk {
@@ -142,6 +143,24 @@ TEST_F(SpellBarTest, TheGuildAndTheManaDecideTheButtons) {
   Battle().SetGameState(GameState::pause);
   game.Tap("Spell0");
   EXPECT_FALSE(CastlePanel::instance->spellItems[0]->selected);
+}
+
+TEST_F(SpellBarTest, TheBotCastsWhatTheGuildAllowsAtWhatGetsThrough) {
+  Equip(0, {"mending", "divine-spear", "meteor-rain"});
+  Enemy& enemy = Dummy(Ahead(12));
+  Caster caster;
+  caster.Think();
+  EXPECT_EQ(Spells().curMana, 100);
+
+  enemy.Owner().SetPosition(Ahead(4));
+  Castle::instance->curHealth = 10;
+  for (int thought = 0; thought < 20; ++thought) {
+    caster.Think();
+    game.Wait(0.5);
+  }
+  EXPECT_EQ(Castle::instance->curHealth, 20);
+  EXPECT_LT(enemy.curHealth, 1000);
+  EXPECT_FALSE(Spells().spellDict.contains(&Kind<SpellSetting>("meteor-rain")));
 }
 
 }  // namespace

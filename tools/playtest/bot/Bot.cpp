@@ -11,6 +11,7 @@
 #include "battle/units/Tower.h"
 #include "engine/core/Log.h"
 #include "playtest/Playtest.h"
+#include "playtest/bot/Caster.h"
 #include "playtest/bot/Purchases.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
@@ -65,6 +66,7 @@ void HurryIfTimed() {
 bool PlayBattle(Playtest& game, BotStyle style) {
   const Handle<GameManager> battle = GameManager::instance;
   if (!battle) throw PlaytestError("no battle is loaded");
+  Caster caster;
   Resource poolWhenLastThought;
   for (double played = 0; !battle->IsOver(); played += kThinkingTime) {
     if (played > kLongestBattle) throw PlaytestError("the battle does not end");
@@ -73,6 +75,7 @@ bool PlayBattle(Playtest& game, BotStyle style) {
       if (pool != poolWhenLastThought) Spend();
       poolWhenLastThought = pool;
       LearnSkills();
+      caster.Think();
       HurryIfTimed();
     }
     battle->SetGameState(GameState::game);
