@@ -28,8 +28,10 @@ const Touch* NewTouchOnField() {
   return touch && touch->phase == TouchPhase::began && !Ui::Get().IsOver(touch->position) ? touch : nullptr;
 }
 
-Enemy* EnemyUnder(const Touch& touch) {
-  const Vec2 point = Camera::main->ScreenToWorld(touch.position);
+Enemy* TappedEnemy() {
+  const Touch* touch = NewTouchOnField();
+  if (!touch) return nullptr;
+  const Vec2 point = Camera::main->ScreenToWorld(touch->position);
   const Trigger* body = Triggers::Get().InCircle(point, kTapRadius, TriggerTag::enemy);
   return body ? body->Owner().GetInParents<Enemy>() : nullptr;
 }
@@ -76,13 +78,20 @@ Routine SpellManager::DragAimCor() {
 Routine SpellManager::MobSpellAimCor() {
   while (isCast) {
     UpdateMobs();
-    const Touch* touch = NewTouchOnField();
-    if (Enemy* enemy = touch ? EnemyUnder(*touch) : nullptr) CastOn(*enemy);
+    if (Enemy* enemy = TappedEnemy()) CastOn(*enemy);
     co_await NextFrame();
   }
   while (Input::Get().FirstTouch()) co_await NextFrame();
   co_await NextFrame();
   selectedEnemy = nullptr;
+}
+
+// A mob aim may wait a long time for its target, so it leaves the player free to build meanwhile.
+bool SpellManager::OwnsTouch() const {
+  if (!isCast) return false;
+  if (IsDragged(curSpellSetting->spellControlType)) return true;
+  const Enemy* enemy = TappedEnemy();
+  return enemy && enemy->mobSelection->ActiveSelf();
 }
 
 void SpellManager::AimAt(Vec2 point) {

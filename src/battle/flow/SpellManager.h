@@ -65,7 +65,7 @@ class SpellManager : public Component {
   bool CastOn(Enemy& enemy);
   void DoCastSpell(const SpellSetting& spell);
   // Whether the present touch is an aim's, and so no tap on the field.
-  bool OwnsTouch() const { return isCast || aim_; }
+  bool OwnsTouch() const;
 
   bool Reaches(const SpellSetting& spell, Vec2 point) const;
   static float DefaultAngle();

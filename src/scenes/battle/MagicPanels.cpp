@@ -20,6 +20,7 @@ SpellItem& AddSpellButton(Node grid, int slot) {
   item.unlockedFrameSprite = "spells/slot";
   item.lockedFrameSprite = "spells/slot-locked";
 
+  AddImage(card, "ui/card-locked").Fill().Tint(Color().WithAlpha(0.5f));
   item.spellBack = AddImage(card, "ui/card").Fill();
   item.selection = AddHalo(card).Hidden();
   const Node socket = AddBox(card).Size(kSpellIconSize).At(Align::top, {0, -10});
@@ -56,8 +57,8 @@ void BuildCastlePanel(const Hud& hud) {
   panel.manaBar = mana["Fill"];
   panel.manaText = mana["Label"].Named("Mana");
 
-  const Node noMagic = AddCard(page.body).Named("NoMagic");
-  AddIcon(noMagic, "buildings/mage-guild", 250);
+  const Node noMagic = AddCard(page.body).Named("NoMagic").Height(508).Aligned(Align::centre);
+  AddIcon(noMagic, "buildings/mage-guild", 320);
   AddLabel(noMagic, {"Spells", "no_magic"});
   panel.noMagicTextObj = noMagic;
 
@@ -85,7 +86,7 @@ void BuildSpellPopup(const Hud& hud) {
 void BuildAimHint(const Hud& hud) {
   SpellAimHint& hint = hud.controls.Add<SpellAimHint>();
   // A bare image, so that an aim can begin on it.
-  const Node plate = AddImage(hud.controls, "ui/panel").Named("AimHint").Row(16).Pad({16, 14, 28, 14});
+  const Node plate = AddImage(hud.controls, "ui/panel").Named("AimHint").Row(16).Pad({22, 18, 36, 18});
   hint.plate = plate.At(Align::bottom, {0, 24}).Hidden();
   hint.icon = AddIcon(plate, {}, 64);
   hint.text = AddLabel(plate, {}, Style::name);

@@ -26,9 +26,12 @@ using ControlParameter = SpellVisualEffect::ControlParameter;
 
 constexpr const char* kProjectile = "SpellProjectile";
 constexpr Color kAimLight = Color::Hex(0xC8E4FF);
+constexpr Color kAimGold = Color::Hex(0xFFF4C0);
 constexpr float kCastFlashSeconds = 1;
 // How long the last particles of a hit outlive the spell.
 constexpr float kAfterglowSeconds = 3;
+const Stroke kBoltStrokes[] = {Stroke::Even(0.3f, Color::Hex(0x3858C8)), Stroke::Even(0.19f, Color::Hex(0xFFE040)),
+                               Stroke::Even(0.07f, Color{})};
 
 Particles& AddParticles(Object& object, const std::string& effect, int layer) {
   Particles& particles = object.Add<Particles>(effect);
@@ -66,11 +69,7 @@ void BuildFlight(Object& object, const SpellSetting& spell) {
   AddParticles(object, spell.flyEffect, SortingLayer::effects);
   SpellTrail& trail = object.Add<SpellTrail>();
   if (spell.targetCount == 0) return;
-  for (const Stroke& stroke : {Stroke::Even(0.5f, Color::Hex(0x3048A0)), Stroke::Even(0.22f, Color::Hex(0xC0A020)),
-                               Stroke::Even(0.09f, Color{})}) {
-    trail.bolts.push_back(AddLine(object, stroke, SortingLayer::effects));
-    trail.bolts.back()->blend = Blend::additive;
-  }
+  for (const Stroke& stroke : kBoltStrokes) trail.bolts.push_back(AddLine(object, stroke, SortingLayer::effects));
 }
 
 void BuildSpell(Object& object, const SpellSetting& setting) {
@@ -128,7 +127,7 @@ void AddAimLine(SpellManager& manager) {
   Object& line = manager.Owner().AddChild("Line");
   line.SetActive(false);
   manager.lineEffect = line.Add<SpellVisualEffect>();
-  manager.lineBand = AddLine(line, {1, 1, kAimLight.WithAlpha(0), kAimLight.WithAlpha(0.5f)}, SortingLayer::marks);
+  manager.lineBand = AddLine(line, {1, 1, kAimGold.WithAlpha(0.1f), kAimGold.WithAlpha(0.55f)}, SortingLayer::marks);
   manager.lineArrows = AddLine(line, Stroke::Even(0.9f, Color{}), SortingLayer::effects);
   manager.lineArrows->stroke.sprite = "spells/effects/aim-arrow";
   manager.lineBand->worldSpace = manager.lineArrows->worldSpace = false;

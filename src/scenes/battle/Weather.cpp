@@ -17,9 +17,9 @@ const std::map<std::string, ColorGrade> kWeatherLight{
     {"weather/rain", {{0.8f, 0.86f, 0.98f}, 0.8f, Color::Hex(0x18243C, 0.5f)}},
     {"weather/snow", {{0.95f, 1.0f, 1.15f}, 0.68f, Color::Hex(0xE4EEFA, 0.45f)}},
     {"weather/fog", {{0.96f, 0.99f, 1.04f}, 0.72f, Color::Hex(0xD4DCE4, 0.7f)}},
-    {"weather/heat", {{1.16f, 1.0f, 0.78f}, 1.02f, Color::Hex(0xD8501C, 0.4f)}},
-    {"weather/storm", {{0.68f, 0.7f, 0.88f}, 0.75f, Color::Hex(0x14102C, 0.65f)}},
-    {"weather/night", {{0.52f, 0.6f, 0.98f}, 0.72f, Color::Hex(0x080A28, 0.7f)}},
+    {"weather/heat", {{1.14f, 0.98f, 0.84f}, 0.9f, Color::Hex(0xD8501C, 0.4f)}},
+    {"weather/storm", {{0.76f, 0.78f, 0.95f}, 0.75f, Color::Hex(0x14102C, 0.65f)}},
+    {"weather/night", {{0.64f, 0.72f, 1.05f}, 0.72f, Color::Hex(0x080A28, 0.6f)}},
 };
 
 // How much of a weather's light each biome takes: the dark ones would drown in all of it, and snow would glare.
@@ -46,9 +46,8 @@ void BuildWeather(Object& parent, Camera& camera) {
   GlobalEffectManager& manager = parent.AddChild("GlobalEffects").Add<GlobalEffectManager>();
   manager.postProcessor = camera;
   manager.prefabOf = [clearLight = camera.grade](const GlobalEffectSetting& set) {
-    return Template{set.effectPrefab, [&set, clearLight](Object& object) {
-                      BuildWeatherEffect(object, set.effectPrefab, clearLight);
-                    }};
+    return Template{set.effectPrefab,
+                    [&set, clearLight](Object& object) { BuildWeatherEffect(object, set.effectPrefab, clearLight); }};
   };
 }
 

@@ -3,6 +3,7 @@
 #include "battle/flow/SpellItem.h"
 #include "battle/flow/UIManager.h"
 #include "battle/units/Castle.h"
+#include "battle/units/TileObject.h"
 #include "castle/ScienceMultipliers.h"
 #include "engine/input/Input.h"
 #include "engine/triggers/Trigger.h"
@@ -109,6 +110,10 @@ TEST_F(SpellBarTest, OnlyLiveEnemiesInRangeCanBeChosen) {
   EXPECT_FALSE(dying.mobSelection->ActiveSelf());
   EXPECT_FALSE(Spells().CastOn(dying));
   EXPECT_FALSE(Spells().CastOn(outside));
+
+  game.Tap(Pixel(FreeTileNear(Ahead(8)).Owner().Position()));
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Sees("BuildPanel")) << "an aim that waits for a target does not stop the building";
   EXPECT_TRUE(Spells().isCast);
 }
 
@@ -146,7 +151,7 @@ TEST_F(SpellBarTest, TheGuildAndTheManaDecideTheButtons) {
 }
 
 TEST_F(SpellBarTest, TheBotCastsWhatTheGuildAllowsAtWhatGetsThrough) {
-  Equip(0, {"mending", "divine-spear", "meteor-rain"});
+  Equip(0, {"mending", "rockfall", "meteor-rain"});
   Enemy& enemy = Dummy(Ahead(12));
   Caster caster;
   caster.Think();

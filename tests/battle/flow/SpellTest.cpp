@@ -34,7 +34,8 @@ class SpellTest : public MagicTest {
 TEST_F(SpellTest, FinishActionsReachOnlyTheAreaAndOnlyAfterTheirDelay) {
   spell.areaRadius = 2;
   spell.finishActionDelay = 0.3f;
-  spell.finishSpellActionList = {Damage(100), Status(ModType::speed_mod, 0.5f, 2), Status(ModType::health_mod, 0.8f, 2)};
+  spell.finishSpellActionList = {Damage(100), Status(ModType::speed_mod, 0.5f, 2),
+                                 Status(ModType::health_mod, 0.8f, 2)};
   const Enemy& inside = Dummy(Ahead(9) + Vec2{1.5f, 0});
   const Enemy& onTheWay = Dummy(Ahead(4));
   int casts = 0;
@@ -46,10 +47,10 @@ TEST_F(SpellTest, FinishActionsReachOnlyTheAreaAndOnlyAfterTheirDelay) {
   game.Wait(0.2);
   EXPECT_EQ(inside.curHealth, 1000);
   game.Wait(0.2);
-  EXPECT_FLOAT_EQ(inside.maxHealth, 800);
+  EXPECT_EQ(inside.curHealth, 900);
+  EXPECT_EQ(inside.healthModValue, 0.8f);
   EXPECT_EQ(inside.speedModValue, 0.5f);
   game.Wait(2.2);
-  EXPECT_NEAR(inside.curHealth, 900, 0.01);
   EXPECT_EQ(inside.speedModValue, 1);
   EXPECT_EQ(onTheWay.curHealth, 1000);
 }
@@ -114,6 +115,11 @@ TEST_F(SpellTest, ALingeringAreaHoldsItsEffectAndReleasesThoseWhoLeaveOrOutlastI
   EXPECT_EQ(staying.speedModValue, 0.3f);
   game.Wait(3.6);
   EXPECT_EQ(staying.speedModValue, 1);
+
+  // The battle can be left while an area holds someone.
+  CastAt(spell, Ahead(9));
+  game.Wait(1);
+  EXPECT_NO_THROW(Begin());
 }
 
 TEST_F(SpellTest, TheBattlesFactorScalesWayEffectsAtEachCastAndNothingElse) {
@@ -132,8 +138,10 @@ TEST_F(SpellTest, TheBattlesFactorScalesWayEffectsAtEachCastAndNothingElse) {
 TEST_F(SpellTest, ResearchAndTheSpellsOwnElementApplyToTheCast) {
   static ScienceSetting science;
   science.itemIndex = 900;
-  science.scienceEffects = {
-      {ParameterType::damage}, {ParameterType::attack_radius}, {ParameterType::bullet_speed}, {ParameterType::element_mult}};
+  science.scienceEffects = {{ParameterType::damage},
+                            {ParameterType::attack_radius},
+                            {ParameterType::bullet_speed},
+                            {ParameterType::element_mult}};
   science.buildScienceLevels = {{.value = 2}};
   DataManager::instance->scienceItemDatas[science.itemIndex].level = 0;
   spell.scienceSettings = {&science};
