@@ -24,14 +24,7 @@ class GameTest : public testing::Test {
     return output.str();
   }
 
-  // Until the start screen is free, with the first-launch notice agreed to if it came.
-  void LogIn() {
-    game.UntilReady();
-    game.Wait(1.5);
-    if (!game.Sees("UserConcernModal")) return;
-    game.Tap("Agree");
-    game.Wait(0.3);
-  }
+  void LogIn() { game.LogIn(); }
 
   LogCapture log;
   TemporaryFolder folder;

@@ -102,9 +102,17 @@ void Playtest::LoadScene(const std::string& name) {
   Until([] { return !SceneLoader::instance->Busy(); }, "the scene " + name);
 }
 
-void Playtest::StartMission(const MissionSetting& mission, int difficulty) {
+void Playtest::LogIn() {
   UntilReady();
-  if (Sees("UserConcernModal")) Tap("Agree");
+  if (SceneLoader::curSceneIndex() != SceneLoader::kStartSceneIndex) return;
+  Wait(1.5);
+  if (!Sees("UserConcernModal")) return;
+  Tap("Agree");
+  Wait(0.3);
+}
+
+void Playtest::StartMission(const MissionSetting& mission, int difficulty) {
+  LogIn();
   for (int pack = 0; pack < kTutorialPackCount; ++pack) DataManager::instance->tutorPackCompleted[pack] = 1;
   ChooseMission(mission, difficulty);
   LoadScene(mission.sceneName);

@@ -48,6 +48,8 @@ class Playtest {
   void Until(const std::function<bool()>& condition, std::string_view what, double seconds = 30);
   // Until the account is logged in and the bundles are there.
   void UntilReady();
+  // Likewise, and until the start screen is free, with the first-launch notice agreed to if it came.
+  void LogIn();
   // Goes through the loading screen to that scene, until it takes taps.
   void LoadScene(const std::string& name);
   // Goes straight into that battle, for no energy and with the tutorial off. The mission must outlive it.

@@ -20,12 +20,13 @@ namespace {
 using CountUp = class AddCounter;
 
 // Heights above the middle of the screen.
-constexpr float kEmblemY = 322;
-constexpr float kTitleY = 172;
+constexpr float kEmblemY = 340;
+constexpr float kTitleY = 178;
 constexpr float kTrophiesY = 42;
 constexpr float kBoardY = -196;
 constexpr float kButtonsY = -440;
 
+constexpr float kEmblemScale = 0.88f;
 constexpr Vec2 kBoardSize{1280, 320};
 constexpr int kTrophyCells = 8;
 
@@ -69,6 +70,7 @@ Node AddHerald(Node parent, const Mood& mood, const char* clipSet = "result-hera
   Place(AddGlow(arms, 1000, mood.light, "ui/rays").Named("Rays"), 0).Add<Animator>("turning");
   Place(AddGlow(arms, 760, mood.light), 0);
   const Node emblem = Place(AddBox(arms, "Emblem").Size(0), 0);
+  emblem->localScale = Vec2{kEmblemScale};
   emblem.Add<SkeletonImage>(mood.emblem);
   emblem.Add<EmblemPlayer>();
   Place(AddRibbon(arms, {"Results", mood.title}, 116, mood.ribbon).Named("Title").MinWidth(700), kTitleY - kEmblemY);
@@ -163,7 +165,7 @@ void AddFigures(Node content, ResultPanel& panel) {
 void AddButtons(Node content, ResultPanel& panel, GameManager& game) {
   const Node row = Popping(Place(AddRow(content, 28).Named("Buttons"), kButtonsY));
   panel.buttonCont = row;
-  AddButton(row, {"Results", "to_map"}, Face::plain, "icons/map").Named("ToMap").OnClick(game, &GameManager::LoadMenu);
+  AddButton(row, {"Results", "to_map"}, Face::plain).Named("ToMap").OnClick(game, &GameManager::LoadMenu);
 
   const Node extra = AddButton(row, {}, Face::secondary).Named("Extra").Hidden();
   extra.Add<Animator>("beckon");
@@ -177,6 +179,7 @@ void AddButtons(Node content, ResultPanel& panel, GameManager& game) {
   panel.button1 = onward;
   panel.button1_text = onward["Label"];
   panel.energyPriceText = AddAmount(onward, "icons/energy").Named("Price")["Label"].FontSize(40);
+  for (const auto& button : row->Children()) Node(*button).Width(kFit).MinWidth(340);
 }
 
 }  // namespace

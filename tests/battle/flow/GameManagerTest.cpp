@@ -158,6 +158,8 @@ TEST_F(GameManagerTest, TheLastMissionOffersNoNextAndTheTutorialReplaysAtItsOwnP
 TEST_F(GameManagerTest, ABattleLeftHalfWayIsOfferedAgainForNoEnergy) {
   Begin();
   game.Restart();
+  LogIn();
+  Data().dailyRewardReceived = true;
   game.LoadScene(SceneLoader::kMainMenu);
   const int energy = Data().curEnergy;
   game.Until("ResumeMissionModal");
