@@ -86,10 +86,11 @@ Routine ResultPanel::Reveal(PanelType type) {
   co_await RealSeconds(0.5f);
 
   const AdsManager& ads = *AdsManager::instance;
+  // Asked first, since no ad is ready while another is showing.
+  if (!ads.RewardedIsLoaded()) DisableAdButton();
   if (type == PanelType::lose) ads.ShowInterstitial();
   if (type == PanelType::win) ads.ShowInterstitialWithCounter("interstitital_win_counter", kWinsPerInterstitial);
   buttonCont->SetActive(true);
-  if (!ads.RewardedIsLoaded()) DisableAdButton();
   co_await RealSeconds(0.2f);
   cornersCont->SetActive(true);
   co_await RealSeconds(0.2f);

@@ -165,7 +165,7 @@ void AddFigures(Node content, ResultPanel& panel) {
 void AddButtons(Node content, ResultPanel& panel, GameManager& game) {
   const Node row = Popping(Place(AddRow(content, 28).Named("Buttons"), kButtonsY));
   panel.buttonCont = row;
-  AddButton(row, {"Results", "to_map"}, Face::plain).Named("ToMap").OnClick(game, &GameManager::LoadMenu);
+  AddButton(row, {"Results", "to_map"}, Face::plain, "icons/map").Named("ToMap").OnClick(game, &GameManager::LoadMenu);
 
   const Node extra = AddButton(row, {}, Face::secondary).Named("Extra").Hidden();
   extra.Add<Animator>("beckon");
