@@ -11,7 +11,7 @@ class ExperienceManager : public Component {
 
   // Every battle counts for the gallery; `addCompany` is for a won campaign mission.
   void AddExperience(float value, bool addCompany);
-  // Works out the league again.
+  // Works out the league again, and announces a new one.
   void CheckTitle();
 
   void Awake() override { ClaimPersistent(instance); }

@@ -158,7 +158,8 @@ void BuildTower(Object& object, const TowerSetting& kind) {
   AddTriggers(object, tower);
   AddWorkEffects(object, tower);
   // Low enough to leave the tile behind it free to tap.
-  AddBasics(object, tower, Outline::Ellipse({0.7f, 0.95f}, {0, 0.55f}));
+  // Low enough to leave the middle of the plot behind it free for taps.
+  AddBasics(object, tower, Outline::Ellipse({0.7f, 0.78f}, {0, 0.38f}));
 }
 
 void BuildUniqueBuilding(Object& object, const TowerSetting& kind) {
