@@ -50,6 +50,8 @@ void ParticlePlayer::Clear() {
   counts_.clear();
 }
 
+bool ParticlePlayer::LaysTrail() const { return emitting_ && std::ranges::any_of(Effect(), &ParticleEmitter::trail); }
+
 void ParticlePlayer::Advance(float seconds, const Affine& place) {
   seconds *= speed;
   if (paused_ || seconds <= 0) return;

@@ -36,6 +36,8 @@ class ParticlePlayer {
  protected:
   explicit ParticlePlayer(std::string_view effect);
 
+  // Whether the next Advance has any use for its `place`.
+  bool LaysTrail() const;
   // `place` takes the effect's art pixels to the space in which trails stay behind.
   void Advance(float seconds, const Affine& place);
   void DrawParticles(DrawList& list, const Affine& ownToScreen, const Affine& trailToScreen, Color tint) const;

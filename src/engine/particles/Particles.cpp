@@ -16,7 +16,7 @@ void Particles::OnEnable() {
 
 void Particles::Update() {
   if (!Playing()) return;
-  Affine place = Owner().Transform();
+  Affine place = LaysTrail() ? Owner().Transform() : Affine{};
   place.origin *= kArtPixelsPerUnit;
   Advance(realTime ? Time::RealDelta() : Time::Delta(), place);
 }

@@ -39,6 +39,7 @@ SkillSlot& AddSkillSlot(Node grid, int number) {
   SkillSlot& slot = cell.Add<SkillSlot>();
   slot.back = cell;
   slot.backSprite = {"ui/card-locked", "ui/card-selected", "ui/button-small-green", "ui/card", "ui/well"};
+  slot.avaibleTextColor = Palette::main;
   slot.unavaibleTextColor = Palette::completed.WithAlpha(0.6f);
   slot.icon = AddIcon(cell, {}, 54);
   slot.text = AddLabel(cell, {}, Style::label).FontSize(23).Wrap().Height(66).Grow();
@@ -85,8 +86,8 @@ void BuildTowerPanel(const Hud& hud) {
 
   const Node stats = AddWell(page.body).Column(0, Align::centre).Pad({10, 4}).Grow();
   panel.statsObj = stats;
-  panel.description = AddLabel(stats, {}, Style::note).Height(0).Grow();
-  for (std::size_t i = 0; i < kAttackStats.size(); ++i) panel.stats.push_back(AddStatRow(stats).Height(40));
+  panel.description = AddLabel(stats, {}, Style::note).Height(0).Grow(4);
+  for (std::size_t i = 0; i < kAttackStats.size(); ++i) panel.stats.push_back(AddStatRow(stats).Height(40).Grow());
   AddSkills(page.body);
 
   const Node buttons = AddRow(page.body, 6);
