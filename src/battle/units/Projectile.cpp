@@ -7,6 +7,7 @@
 #include "battle/units/Enemy.h"
 #include "battle/units/Tower.h"
 #include "engine/core/Time.h"
+#include "engine/triggers/Trigger.h"
 #include "frame/AudioManager.h"
 #include "frame/PoolManager.h"
 
@@ -24,11 +25,12 @@ void Projectile::Init() {
   const TowerSetting& kind = *tower->setting;
   startPos = Owner().Position();
   isMoving = true;
+  body->SetEnabled(true);
   speed = tower->BulletSpeed();
   areaTargetList.clear();
   if (areaDetector) areaDetector->localScale = Vec2(2 * tower->ExplosionRadius());
   targetStruck_ = false;
-  TrackTarget();
+  Aim(target.Get());
   if (!kind.canRotate) Owner().SetRotation(AngleOf(destination_ - startPos));
   StartRoutine(kind.attackType == AttackType::chain ? ChainFlyCor(kind.chainAttackCount[tower->level]) : LineFlyCor());
 }
@@ -46,6 +48,7 @@ bool Projectile::TrackTarget() {
 void Projectile::Aim(Enemy* enemy) {
   if (target != enemy) targetStruck_ = false;
   target = enemy;
+  if (enemy) body->only = enemy->Owner().Require<Trigger>();
   TrackTarget();
 }
 
@@ -154,7 +157,9 @@ void Projectile::ShowHit() {
 }
 
 void Projectile::Retire() {
-  if (std::exchange(isMoving, false)) StartRoutine(ReturnToPoolCor());
+  if (!std::exchange(isMoving, false)) return;
+  body->SetEnabled(false);
+  StartRoutine(ReturnToPoolCor());
 }
 
 Routine Projectile::ReturnToPoolCor() {

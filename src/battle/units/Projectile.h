@@ -11,10 +11,12 @@ namespace wk {
 
 class Enemy;
 class Tower;
+class Trigger;
 
 // A tower's pooled shot. It homes on its target, or leaps from enemy to enemy for a chain tower.
 class Projectile : public Component {
  public:
+  Handle<Trigger> body;
   Handle<Object> areaDetector;  // only where the tower deals area damage
   std::string hitEffect;        // a pool's name
   AudioClip hitSound;

@@ -22,6 +22,8 @@ class Trigger : public Component {
   std::string watches;
   // For projectiles: everything on the way since the last frame counts as touched.
   bool fast = false;
+  // When set, no other trigger is looked at, which keeps a homing shot cheap in a crowd.
+  Handle<Trigger> only;
 
   // Contacts are reported after each frame's movement, but not in a pause. Switching either side off or destroying it
   // reports the exit at once; so connect with Add(this, ...) in Awake, since Listen would already have let go.

@@ -62,16 +62,25 @@ void Triggers::FindChanges(Trigger& watcher) {
       exits_.push_back({watcher, watcher.life_, *known});
     }
   };
-  grid_.ForEachNear(bounds, [&](std::size_t index) {
-    const Member& member = members_[index];
-    if (!bounds.Overlaps(bounds_[index]) || member.trigger == &watcher || !placed.Overlaps(member.placed)) return;
-    loseContactsBefore(member.life);
-    if (known != watcher.contacts_.end() && known->life == member.life) {
+  const auto touch = [&](Trigger& other, std::uint64_t life) {
+    loseContactsBefore(life);
+    if (known != watcher.contacts_.end() && known->life == life) {
       ++known;
     } else {
-      enters_.push_back({watcher, watcher.life_, {member.life, member.trigger}});
+      enters_.push_back({watcher, watcher.life_, {life, other}});
     }
-  });
+  };
+  if (Trigger* only = watcher.only.Get()) {
+    const PlacedOutline other = only->Placed();
+    if (only->life_ != 0 && bounds.Overlaps(other.Bounds()) && placed.Overlaps(other)) touch(*only, only->life_);
+  } else {
+    grid_.ForEachNear(bounds, [&](std::size_t index) {
+      const Member& member = members_[index];
+      if (bounds.Overlaps(bounds_[index]) && member.trigger != &watcher && placed.Overlaps(member.placed)) {
+        touch(*member.trigger, member.life);
+      }
+    });
+  }
   loseContactsBefore(lives_ + 1);
 }
 

@@ -44,14 +44,13 @@ void BuildProjectile(Object& object, const TowerSetting& kind, Sprite picture) {
   projectile.lifeAfterHit = 0.3f;
   // The area comes first, so that it knows its enemies by the time that the body strikes.
   if (kind.isAreaDamage) projectile.areaDetector = AddSensor(object, projectile, Detector::Type::projectile_area, 0.5f);
-  AddSensor(object, projectile, Detector::Type::projectile_body, kBodyRadius);
+  projectile.body = AddSensor(object, projectile, Detector::Type::projectile_body, kBodyRadius).Require<Trigger>();
 
   ProjectileLook& look = object.Add<ProjectileLook>();
   look.projectile = projectile;
   look.arc = kind.isAreaDamage ? kShellArc : 0;
   if (kind.attackType == AttackType::chain) {
-    look.bolt = {AddBoltLine(object, 0.2f, Color::Hex(0x9A78FF)),
-                 AddBoltLine(object, 0.08f, Color::Hex(0xFFFFFF))};
+    look.bolt = {AddBoltLine(object, 0.2f, Color::Hex(0x9A78FF)), AddBoltLine(object, 0.08f, Color::Hex(0xFFFFFF))};
   }
   look.trail = object.AddChild("Trail").Add<Particles>(kind.look.art + "-trail");
   look.trail->sortingLayer = SortingLayer::effects;
@@ -59,15 +58,15 @@ void BuildProjectile(Object& object, const TowerSetting& kind, Sprite picture) {
   look.picture->Add<SpriteRenderer>(picture).sortingLayer = SortingLayer::effects;
 }
 
-Particles& AddBurst(Object& object, const std::string& effect) {
-  object.Add<PoolObject>().timeToPool = 1;
+Particles& AddBurst(Object& object, const std::string& effect, float seconds) {
+  object.Add<PoolObject>().timeToPool = seconds;
   Particles& particles = object.AddChild("Burst").Add<Particles>(effect);
   particles.sortingLayer = SortingLayer::effects;
   return particles;
 }
 
 void BuildHit(Object& object, const TowerSetting& kind) {
-  Object& burst = AddBurst(object, HitName(kind)).Owner();
+  Object& burst = AddBurst(object, HitName(kind), kind.isAreaDamage ? 0.9f : 0.55f).Owner();
   // Splinters fly on the way that the shot came; fire and smoke stay upright.
   if (kind.canRotate && !kind.isAreaDamage) object.Add<HitEffect>().setDirection = {burst};
 }
@@ -79,7 +78,8 @@ std::vector<PoolManager::PoolPart> TowerPools() {
   const auto add = [&](std::string name, std::function<void(Object&)> build) {
     pools.push_back({.prefab = {std::move(name), std::move(build)}, .count = kFirstCopies});
   };
-  add(BuildManager::kDemolishEffect, [](Object& object) { AddBurst(object, BuildManager::kDemolishEffect).realTime = true; });
+  add(BuildManager::kDemolishEffect,
+      [](Object& object) { AddBurst(object, BuildManager::kDemolishEffect, 1).realTime = true; });
   for (const TowerSetting* kind : DataManager::setting->towerSettings) {
     for (const TemplateName& name : kind->projectile) {
       add(name, [kind, name](Object& object) { BuildProjectile(object, *kind, name); });
