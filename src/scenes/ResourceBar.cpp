@@ -21,7 +21,7 @@ Handle<ResourceItem>& CellOf(ResourcePanel& panel, ResourceType type) {
 
 Node AddResourceBar(Node parent, std::span<const ResourceType> types, bool missionResources) {
   return parent->AddChild("Resources", [&](Object& object) {
-    const Node bar = Node(object).Row(10, Align::left);
+    const Node bar = Node(object).Row(6, Align::left);
     ResourcePanel& panel = bar.Add<ResourcePanel>();
     panel.missionResources = missionResources;
     for (const ResourceType type : types) {

@@ -13,6 +13,9 @@ inline constexpr int kPopupOrder = 20;
 inline constexpr float kSidePanelWidth = 460;
 inline constexpr float kSidePanelMargin = 14;
 
+// A scrolling column that takes the room left on a page.
+Node AddPageList(const PageOfPanel& page, float spacing);
+
 void BuildTopBar(const Hud& hud);
 void BuildNotices(const Hud& hud);
 void BuildFightCorner(const Hud& hud);

@@ -16,7 +16,7 @@ Node AddPricedButton(Node row, const char* name, const char* key) {
 }  // namespace
 
 void BuildMissionScroll(const Hud& hud) {
-  const WindowParts window = AddScrollFrame(hud.windows, "MissionScroll", {}, {1200, 760});
+  const WindowParts window = AddScrollFrame(hud.windows, "MissionScroll", {}, {1240, 860});
   window.root.Add<Canvas>(kScrollOrder);
   const Node shade = AddTint(window.root, "Shade").OnClick(hud.ui, &UIManager::CloseNextMissionDescriptionPanel);
   shade->SetSiblingIndex(0);

@@ -16,7 +16,7 @@ Node AddPlaque(Node parent, std::string name, Sprite icon, float iconSize) {
 
 Node AddTimer(Node parent) {
   const Node timer = AddPlaque(parent, "MissionTimer", "icons/time", 52).CentredAt(Align::top_left, {130, -140});
-  AddGlow(timer, 300, Palette::bad)->SetSiblingIndex(0);
+  AddGlow(timer, 0, Palette::bad).Size(380, 170)->SetSiblingIndex(0);
   TimerIndicator& indicator = timer.Hidden().Add<TimerIndicator>();
   indicator.text = AddLabel(timer, {}, Style::number).FontSize(42).Width(112);
   indicator.anim = timer.Add<Animator>("hud/timer");

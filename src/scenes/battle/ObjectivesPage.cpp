@@ -31,7 +31,7 @@ void BuildObjectivesPanel(const Hud& hud) {
   panel.title = AddLabel(page.body, {}, Style::heading).Named("MissionName").Wrap();
   panel.targetCount = AddLabel(page.body, {}, Style::label).Named("TargetCount");
   AddDivider(page.body);
-  const Node list = AddScrollList(page.body, 16)["Content"].Pad({0, 0, 0, 4});
+  const Node list = AddPageList(page, 16);
   panel.targetParent = AddColumn(list, 8).Named("Objectives");
   const MissionSetting& mission = CurrentMission();
   AddLabel(list, {mission.missionLocalizeCategory, mission.missionDescription_key}, Style::note).Named("Story");

@@ -15,9 +15,14 @@ PageOfPanel AddSidePage(const Hud& hud, std::string name, Words title) {
   return {root, ribbon["Label"].Named("Title").FontSize(36), body};
 }
 
+Node AddPageList(const PageOfPanel& page, float spacing) {
+  // Wider than the page's body, so that the scroll bar lies on the frame and takes no room from the rows.
+  return AddScrollList(page.body, spacing).Width(kSidePanelWidth - 16)["Content"].Pad({20, 0, 20, 4});
+}
+
 void BuildSidePanel(const Hud& hud) {
   // Between the menu's button and the Fight button.
-  hud.sidePanel.Along(Align::right, kSidePanelWidth, {0, 132, kSidePanelMargin, 244});
+  hud.sidePanel.Size(kSidePanelWidth, 704).At(Align::top_right, {-kSidePanelMargin, -132});
   hud.ui.sidePanelAnim = hud.sidePanel.Add<Animator>("hud/side-panel");
   const Node covered = AddBox(hud.controls, "SidePanelPlace").Along(Align::right, kSidePanelWidth + kSidePanelMargin);
   covered.Add<SidePanelDodge>().covered = covered;

@@ -49,7 +49,7 @@ void BuildTopBar(const Hud& hud) {
   const Node safe = AddBox(hud.topBar, "Readouts").Fill();
   safe.Add<SafeAreaFitter>().rt = safe;
   // The menu's button hangs over the right end.
-  const Node row = AddRow(safe, 18, Align::left).Fill({14, 0, 128, 6});
+  const Node row = AddRow(safe, 12, Align::left).Fill({14, 0, 128, 6});
   AddResourceBar(row, kMaterials, true);
   AddSpring(row);
   AddCastleHealth(row);

@@ -10,7 +10,7 @@ namespace {
 constexpr int kRewardSlots = 12;
 
 void BuildEnemyEntry(Object& object) {
-  const Node entry = Node(object).Size(80);
+  const Node entry = Node(object).Size(88);
   EnemyItem& item = entry.Add<EnemyItem>();
   AddImage(entry, "ui/cell-backdrop").Fill().Tint(Palette::completed);
   item.blur = AddIcon(entry).Fill({8, 10, 4, 2}).Tint(Palette::ink.WithAlpha(0.5f));
@@ -26,7 +26,7 @@ void BuildWaveRow(Object& object) {
   const Node header = AddRow(card, 8).Height(40);
   row.waveNumberText = AddLabel(header, {}, Style::heading).Aligned(Align::left).Grow();
   row.isCurWave = AddAmount(header, "icons/swords", {"Hud", "current_wave"}, Style::label).Named("Current");
-  row.mobItemParent = AddBox(card, "Enemies").Grid({80, 80}, 5).Aligned(Align::top_left);
+  row.mobItemParent = AddBox(card, "Enemies").Grid({88, 88}, 6).Aligned(Align::top_left);
 
   const Node rewards = AddBox(card, "Rewards").Grid({52, 52}, 4).Aligned(Align::top_left);
   for (int slot = 0; slot < kRewardSlots; ++slot) {
@@ -45,7 +45,7 @@ void BuildWavesPanel(const Hud& hud) {
   WavesPanel& panel = hud.sidePanel.Add<WavesPanel>();
   hud.ui.wavesPanel = panel;
   panel.panel = page.root;
-  panel.waveItemParent = AddScrollList(page.body)["Content"].Pad({0, 0, 22, 4});
+  panel.waveItemParent = AddPageList(page, 8);
   panel.waveItemPref = {"Wave", BuildWaveRow};
   panel.enemyItemPref = {"EnemyEntry", BuildEnemyEntry};
   const Node back = AddSmallButton(page.body, {"Hud", "objectives"}, Face::plain, "icons/quests").Named("CloseWaves");
