@@ -19,6 +19,7 @@ void AddMenuWindows(const Menu& menu) {
 
   // The shop.
 
+  AddStartResourcesModal(menu);
   AddInfoModal(menu);
 }
 

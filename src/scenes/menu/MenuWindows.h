@@ -21,6 +21,8 @@ void AddDeleteAccountModal(const Menu& menu);
 
 // The shop.
 
+void AddStartResourcesModal(const Menu& menu);
+
 // For any notice.
 void AddInfoModal(const Menu& menu);
 

@@ -1,0 +1,27 @@
+#include "frame/StartResourcesPopup.h"
+#include "scenes/menu/MenuWindows.h"
+#include "state/DataManager.h"
+#include "state/ResourceManager.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+
+void AddStartResourcesModal(const Menu& menu) {
+  const WindowParts window = menu.Modal("Modal Start Resources", {"StartResources", "title"});
+  AddLabel(window.body, {"StartResources", "text"});
+  const Node cells = AddBox(window.body).Grid({128, 128}, 16, 4);
+  const auto addCell = [&](ResourceType type) {
+    const float amount = DataManager::setting->startGameResources.Amount(type);
+    if (amount > 0) AddCell(cells, ResourceManager::ResInterfaceData(type).icon, Palette::completed, FloatText(amount));
+  };
+  using enum Resource::ResourceType;
+  for (const ResourceType material : kMaterials) addCell(material);
+  for (const ResourceType item : {coin, talant_medal, drawing, energy_potion}) addCell(item);
+
+  StartResourcesPopup& popup = window.root.Add<StartResourcesPopup>();
+  AddButton(window.body, {"StartResources", "take"})
+      .Named("TakeResources")
+      .OnClick(popup, &StartResourcesPopup::GetResources);
+}
+
+}  // namespace wk
