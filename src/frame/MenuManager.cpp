@@ -8,7 +8,10 @@
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
 #include "frame/EventManager.h"
+#include "frame/LocalizationManager.h"
 #include "frame/SceneLoader.h"
+#include "battle/flow/StartedMissionLoader.h"
+#include "store/AdsManager.h"
 #include "frame/ScreenFitting.h"
 #include "frame/StartPanelsShowQueue.h"
 #include "online/LoginManager.h"
@@ -21,6 +24,7 @@ namespace wk {
 namespace {
 
 constexpr int kEnergyTooltipSeconds = 5;
+constexpr int kCastleAdSeconds = 120;
 constexpr int kDailyQuestMissions = 3;
 
 bool IntroCompleted() {
@@ -36,6 +40,7 @@ void MenuManager::OnEnable() {
   Listen(EventManager::OnSceneLoaded, &MenuManager::ShowMenuPanelsOnLoadedScene);
   Listen(EventManager::OnChangeEnergy, &MenuManager::UpdateEnergyText);
   Listen(EventManager::OnRestoreEnergy, &MenuManager::PlayRestoreEnergyEffect);
+  Listen(LocalizationManager::OnLocalizationChanged, &MenuManager::FillMissionCard);
   Listen(EventManager::OnProfileUpdate, &MenuManager::UpdatePlayerProfile);
 }
 
@@ -47,7 +52,7 @@ void MenuManager::Start() {
 void MenuManager::StartCheck() {
   LoginManager& login = *LoginManager::instance;
   if (!login.loggedIn) return;
-  UpdateEnergyText();
+  UpdateChaptersAndLevels();
   login.SetCompanyLeague();
   login.SetWarLeague();
   CheckAllQuestsComplete();
@@ -55,7 +60,10 @@ void MenuManager::StartCheck() {
   PlayMenuMusic();
 }
 
-void MenuManager::ShowMenuPanelsOnLoadedScene() { ShowDailyRewardPanel(); }
+void MenuManager::ShowMenuPanelsOnLoadedScene() {
+  ShowDailyRewardPanel();
+  StartedMissionLoader::instance->CheckStartedMission();
+}
 
 void MenuManager::ShowDailyRewardPanel() {
   if (DataManager::instance->dailyRewardReceived || !LoginManager::instance->loggedIn) return;
@@ -107,6 +115,11 @@ void MenuManager::ShowCastle(bool show) {
   AudioManager& audio = *AudioManager::instance;
   audio.SwitchMusic(show ? AudioManager::castleMusic : AudioManager::menuMusic);
   audio.PlayEffectSound(show ? AudioManager::openFullscreen : AudioManager::closeFullscreen);
+  if (show) {
+    AdsManager::instance->ShowInterstitialWithCheckTimer("interstitital_castle_open_timer", kCastleAdSeconds);
+  } else {
+    UpdateChapters();
+  }
 }
 
 }  // namespace wk

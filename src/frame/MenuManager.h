@@ -11,7 +11,11 @@ namespace wk {
 
 class Animator;
 class BlurSource;
+class Chapter;
 class Image;
+class InputGate;
+class LevelItem;
+class MobDescriptionPopup;
 class Text;
 enum class ShopOpenPlacement;
 
@@ -29,6 +33,7 @@ class MenuManager : public Component {
   std::vector<Color> BookColors;
   Handle<Image> noResourceIcon, buyConfirmationIcon;
   Handle<Text> buyConfirmationCountText, modalInfoText;
+  Handle<MobDescriptionPopup> mobDescriptionPopup;
 
   // The header.
   Handle<Text> energyText, energyTooltipText;
@@ -38,6 +43,16 @@ class MenuManager : public Component {
   Handle<Image> playerAvatar, playerFrame;
   Handle<Image> dailyQuestIcon;
   Sprite dailyQuest_completed, dailyQuest_notCompleted;
+
+  // The campaign map.
+  std::vector<Handle<Chapter>> chapters;
+  // Chapters up to this one are always drawn; later ones appear as the player comes near.
+  int maxStartOpenChapter = 0;
+  float missionFlagSizeMult = 1;
+  bool inChapter = false;
+  Handle<Animator> menuInterfaceAnim;
+  Handle<Text> chapterLabelText;
+  Handle<InputGate> eventSystem;
 
   // What the map view shows, and what the castle view shows.
   std::vector<Handle<Object>> menuObjects, castleObjects;
@@ -63,10 +78,25 @@ class MenuManager : public Component {
   void OpenNoResource(int resourceIndex, bool isResoure);
   void OpenBuyConfirmation(int resourceIndex, bool isResoure, int count);
   void ShowModalInfo(std::string text);
+  void ShowMobDetails(const EnemySetting& setting);
   void OpenShop(ShopOpenPlacement placement);
   void OpenSettings();
   void ShowAcademyBuilding() { ShowBuilding("Академия"); }
   void ShowMageGuildBuilding() { ShowBuilding("Гильдия магов"); }
+
+  // The campaign: MenuManagerCampaign.cpp.
+
+  void UpdateChaptersAndLevels();
+  void UpdateChapters();
+  void SelectLevel(int level);
+  // Selects that flag's mission on its next difficulty, and fills the card.
+  void ShowMission(const LevelItem& flag);
+  // Enters DataManager::curChapter.
+  void ChapterIn();
+  void ChapterOut();
+  // Starts the selected mission, or opens the window that says why not.
+  void LoadLevel();
+  bool CheckMissionBuildings(const MissionSetting& missionSetting);
 
   // The header and the two views: MenuManager.cpp.
 
@@ -88,10 +118,11 @@ class MenuManager : public Component {
 
  private:
   Routine Close();
-  Routine CloseScrollPanelCor();
   Routine EnergyTooltipCor();
+  void FillMissionCard();
   void ShowBuilding(const std::string& itemName);
 
+  Handle<const LevelItem> shownFlag_;
   RoutineHandle closeNormalPanelsCoroutine_;
   RoutineHandle closeScrollCoroutine_;
 };

@@ -1,4 +1,5 @@
 #include "campaign/BookPanel.h"
+#include "castle/MobDescriptionPopup.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,16 +41,12 @@ Routine MenuManager::Close() {
   BeginClosing(*Tint);
   if (BookPanel->ActiveInHierarchy()) {
     AudioManager::instance->PlayEffectSound(AudioManager::closeBook);
-    BeginClosing(*BookPanel);
-    co_await Seconds(kBookCloseTime);
-    BookPanel->SetActive(false);
+    co_await CloseAndHide(BookPanel, kBookCloseTime);
   } else {
     for (const Handle<Object>& window : NormalPanels) {
       if (!window->ActiveInHierarchy()) continue;
       PlayCloseSound(*window);
-      BeginClosing(*window);
-      co_await Seconds(kWindowCloseTime);
-      window->SetActive(false);
+      co_await CloseAndHide(window, kWindowCloseTime);
     }
   }
   Tint->SetActive(false);
@@ -71,14 +68,9 @@ void MenuManager::OpenScrollPanel(const std::string& panelName) {
 }
 
 void MenuManager::CloseScrollPanel() {
-  if (!closeScrollCoroutine_) closeScrollCoroutine_ = StartRoutine(CloseScrollPanelCor());
-}
-
-Routine MenuManager::CloseScrollPanelCor() {
+  if (closeScrollCoroutine_) return;
   AudioManager::instance->PlayEffectSound(AudioManager::closeScroll);
-  BeginClosing(*ScrollPanel);
-  co_await Seconds(kScrollCloseTime);
-  ScrollPanel->SetActive(false);
+  closeScrollCoroutine_ = StartRoutine(CloseAndHide(ScrollPanel, kScrollCloseTime));
 }
 
 void MenuManager::OpenModal(const std::string& panelName) {
@@ -94,9 +86,7 @@ Routine MenuManager::CloseModalCor() {
   BeginClosing(*modalTint);
   for (const Handle<Object>& modal : ModalPanels) {
     if (!modal->ActiveInHierarchy()) continue;
-    BeginClosing(*modal);
-    co_await Seconds(kWindowCloseTime);
-    modal->SetActive(false);
+    co_await CloseAndHide(modal, kWindowCloseTime);
     PlayCloseSound(*modal);
   }
   modalTint->SetActive(false);
@@ -120,6 +110,11 @@ void MenuManager::OpenSettings() { SingletoneCanvasManager::instance->ShowMenuSe
 void MenuManager::ShowModalInfo(std::string text) {
   OpenModal("Modal Info");
   modalInfoText->text = std::move(text);
+}
+
+void MenuManager::ShowMobDetails(const EnemySetting& setting) {
+  mobDescriptionPopup->Owner().SetActive(true);
+  mobDescriptionPopup->UpdatePopup(&setting);
 }
 
 void MenuManager::OpenShop(ShopOpenPlacement placement) {

@@ -31,6 +31,12 @@ void BeginClosing(Object& window) {
   if (animator && window.ActiveInHierarchy()) animator->SetFlag("enabled", false);
 }
 
+Routine CloseAndHide(Handle<Object> window, float seconds) {
+  BeginClosing(*window);
+  co_await Seconds(seconds);
+  window->SetActive(false);
+}
+
 void TurnToPage(const WindowList& pages, std::string_view name) {
   for (const Handle<Object>& page : pages) page->SetActive(page->name == name);
 }

@@ -24,6 +24,8 @@ void ShowWindow(Object& window);
 // Plays its close animation, if it has one. The caller deactivates it afterwards.
 void BeginClosing(Object& window);
 
+// Both steps, with so many scaled seconds between them.
+Routine CloseAndHide(Handle<Object> window, float seconds);
 // Activates the page of that name, and hides the others.
 void TurnToPage(const WindowList& pages, std::string_view name);
 

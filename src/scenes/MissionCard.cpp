@@ -57,17 +57,17 @@ void BuildWeatherBlock(Object& object) {
 
 }  // namespace
 
-MissionDescription& AddMissionCard(const WindowParts& scroll) {
+MissionDescription& AddMissionCard(const WindowParts& scroll, bool narrow) {
   MissionDescription& card = scroll.root.Add<MissionDescription>();
   card.isPaper = true;
   card.missionName = scroll.title;
 
-  const Node view = AddScrollList(scroll.body, 16);
+  const Node view = AddScrollList(scroll.body, narrow ? 6 : 16);
   card.scrollRect = view;
   card.missionDescription = AddLabel(view["Content"], {}, Style::paperStory).Named("Story");
-  AddDivider(view["Content"], "ui/divider-paper");
-  const Node halves = AddRow(view["Content"], 40, Align::top);
-  const Node left = AddColumn(halves, 8).Grow(), right = AddColumn(halves, 12).Grow();
+  if (!narrow) AddDivider(view["Content"], "ui/divider-paper");
+  const Node halves = narrow ? AddColumn(view["Content"], 0) : AddRow(view["Content"], 40, Align::top);
+  const Node left = AddColumn(halves, 8).Grow(!narrow), right = AddColumn(halves, 12).Grow(!narrow);
 
   const Node objectives = AddSection(left, "objectives");
   for (int row = 0; row < kObjectiveRows; ++row) card.objectiveItems.push_back(AddObjective(objectives));

@@ -4,6 +4,7 @@
 
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
+#include "state/config/TowerSetting.h"
 
 namespace wk {
 namespace {
@@ -48,6 +49,15 @@ int& DifficultyProgress(int missionIndex) { return DataManager::instance->maxCom
 
 int HighestOpenDifficulty(int missionIndex) {
   return std::clamp(DifficultyProgress(missionIndex), 0, kDifficultyCount - 1);
+}
+
+const TowerSetting* MissingTower(const MissionSetting& mission) {
+  for (const TargetSetting& target : mission.targets) {
+    if (target.targetType != TargetSetting::TargetType::build) continue;
+    const TowerSetting* tower = target.buildTarget.setting;
+    if (tower->buildScienceSetting && DataManager::instance->Level(*tower->buildScienceSetting) < 0) return tower;
+  }
+  return nullptr;
 }
 
 const DailyQuestPackSetting& QuestPack(MissionType type) {

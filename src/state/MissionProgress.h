@@ -21,6 +21,9 @@ bool IsCampaignMission(const MissionSetting& mission);
 int& DifficultyProgress(int missionIndex);
 int HighestOpenDifficulty(int missionIndex);
 
+// A tower that the mission's objectives ask for and that the castle cannot build yet; null if none.
+const TowerSetting* MissingTower(const MissionSetting& mission);
+
 // The present pack of a quest type, and how far the player has come in it. The type is not `company`.
 const DailyQuestPackSetting& QuestPack(MissionSetting::MissionType type);
 DailyQuestsData& QuestProgress(MissionSetting::MissionType type);

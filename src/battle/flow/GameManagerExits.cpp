@@ -48,12 +48,7 @@ int GameManager::EnergyForNext(const MissionSetting& next) {
 int GameManager::EnergyForReplay() { return (EnergyForNext(CurrentMission()) + 1) / 2; }
 
 const TowerSetting* GameManager::CheckMissionBuildings(int missionIndex) {
-  for (const TargetSetting& target : DataManager::setting->missions.at(missionIndex)->targets) {
-    if (target.targetType != TargetSetting::TargetType::build) continue;
-    const TowerSetting* tower = target.buildTarget.setting;
-    if (tower->buildScienceSetting && DataManager::instance->Level(*tower->buildScienceSetting) < 0) return tower;
-  }
-  return nullptr;
+  return MissingTower(*DataManager::setting->missions.at(missionIndex));
 }
 
 void GameManager::RestartScene() {

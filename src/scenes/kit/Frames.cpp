@@ -79,7 +79,9 @@ WindowParts AddScrollFrame(Node parent, std::string name, Words title, Vec2 size
 
 BookParts AddBook(Node parent, std::string name) {
   const Node root = AddWindowRoot(parent, std::move(name), "book", PanelType::book);
-  const Node frame = AddImage(root, "ui/open-book").Named("Frame").Size(1600, 900).At(Align::centre, {0, -40}).Solid();
+  const Node frame = AddBox(root, "Frame").Size(1600, 900).At(Align::centre, {0, -40}).Solid();
+  AddImage(frame, "ui/book-cover").Named("Cover").Fill().Tint(Palette::paperHeading);
+  AddImage(frame, "ui/open-book").Fill();
   const Node body = AddBox(frame, "Body").Fill({116, 72, 116, 110});
   return {root, frame, body, AddClose(frame, {-30, -44})};
 }

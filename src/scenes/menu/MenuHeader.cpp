@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "scenes/ResourceBar.h"
 #include "scenes/menu/MenuParts.h"
 
 namespace wk {
@@ -12,7 +13,7 @@ void AddPlayer(const Menu& menu, Node bar) {
   manager.playerFrame = AddIcon(profile).Fill();
   menu.links.profileAlert = AddBadge(profile, "!").CentredAt(Align::top_right, {-24, -28}).Hidden();
 
-  const Node player = AddBox(bar, "Player").Size(230, 74);
+  const Node player = AddBox(bar, "Player").Size(220, 74);
   manager.playerNickname =
       AddLabel(player, {}, Style::name).Named("Nickname").Along(Align::top, 42).Aligned(Align::left);
   manager.playerNickname->style.rich = false;
@@ -45,7 +46,11 @@ void AddMenuHeader(const Menu& menu) {
   const Node bar = AddTopBar(menu.header).Row(8, Align::left).Pad({166, 0, 14, 6});
   AddPlayer(menu, bar);
   AddSpring(bar);
+  AddResourceBar(bar, kMaterials, false).Row(4);
+  AddSpring(bar);
   AddEnergy(menu, bar);
+  static constexpr ResourceType kCoins[] = {ResourceType::coin};
+  AddResourceBar(bar, kCoins, false);
   AddRoundButton(bar, "icons/plus", Face::confirm, 62).Named("BuyCoinsButton").Hidden();
 }
 

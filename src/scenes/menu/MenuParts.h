@@ -5,6 +5,19 @@
 // What the main menu is made of, apart from its windows.
 namespace wk {
 
+class Chapter;
+struct ChapterLayout;
+
+// The land with its chapters, and the camera's controls.
+void AddCampaignMap(Object& scene, const Menu& menu);
+// A chapter's name plate, flags and path.
+void AddChapterMarkers(Node overlay, Chapter& chapter, const ChapterLayout& layout);
+// The Fight button, and what slides in with a chapter: its title, the way back and the mission card.
+void AddChapterInterface(const Menu& menu);
+void AddTown(const Menu& menu);
+// A picture at its own size, with its pivot on a place measured from its parent's centre.
+Node AddStanding(Node parent, Sprite sprite, Vec2 place = {0, 0});
+
 void AddMenuHeader(const Menu& menu);
 void AddMenuButtons(const Menu& menu);
 

@@ -3,6 +3,7 @@
 #include "campaign/BookPanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "frame/InputGate.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/MenuWindows.h"
 
@@ -15,7 +16,7 @@ Node AddLayer(Node canvas, std::string name) { return AddBox(canvas, std::move(n
 Node AddMenuBook(Node canvas, MenuManager& manager) {
   const BookParts book = AddBook(canvas, "Book");
   book.close.OnClick(manager, &MenuManager::ClosePanels);
-  book.root.Add<BookPanel>();
+  book.root.Add<BookPanel>().RecolorObjects = {book.frame["Cover"]};
   // Whatever is beside the book closes it, a window that is still open beneath it too.
   book.root.OnClick(manager, &MenuManager::ClosePanels).Get<Button>().showsPress = false;
   manager.BookPanel = book.root;
@@ -41,7 +42,10 @@ Menu AddMenu(Object& scene) {
   MenuManager& manager = canvas.Add<MenuManager>();
   MainMenuLinks& links = canvas.Add<MainMenuLinks>();
 
-  const Node mapView = AddLayer(canvas, "MapView");
+  // An animator forgets its flag when it is hidden, as the map view is while the castle shows.
+  const Node mapHolder = AddLayer(canvas, "MapInterface");
+  manager.menuInterfaceAnim = mapHolder.Add<Animator>("menu-chapter");
+  const Node mapView = AddLayer(mapHolder, "MapView");
   const Node castleView = AddLayer(canvas, "CastleView").Hidden();
   manager.Tint = AddTint(canvas, "MenuTint").OnClick(manager, &MenuManager::ClosePanels);
   const Node windows = AddLayer(canvas, "Windows");
@@ -51,6 +55,7 @@ Menu AddMenu(Object& scene) {
   manager.modalTint = AddTint(canvas, "ModalTint", true);
   const Node modals = AddLayer(canvas, "Modals");
   const Node popups = AddLayer(canvas, "Popups");
+  manager.eventSystem = AddLayer(canvas, "InputGate").Add<InputGate>();
 
   manager.menuObjects = {mapView};
   manager.castleObjects = {castleView};
@@ -65,10 +70,12 @@ void BuildMenuScene(Object& scene) {
   const Menu menu = AddMenu(scene);
   Object& camera = scene.AddChild("Camera");
   menu.links.mainCamera = camera.Add<Camera>();
-  menu.links.mainCamera->background = Color::Hex(0x1F6FA8);
   menu.manager.UICamera = camera.Add<BlurSource>();
   menu.manager.UICamera->SetEnabled(false);
 
+  AddCampaignMap(scene, menu);
+  AddTown(menu);
+  AddChapterInterface(menu);
   AddMenuHeader(menu);
   AddMenuButtons(menu);
   AddMenuWindows(menu);

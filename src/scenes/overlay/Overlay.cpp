@@ -14,6 +14,10 @@ void BuildOverlay(Object& scene, const Deployment& deployment) {
 
   // Later ones are drawn in front and are closed later, so the lost connection stays last.
   overlay.panels = {
+      AddBuildAlert(canvas, overlay),
+      AddEnergyBuy(canvas, overlay),
+      AddEnergyRestore(canvas, overlay),
+      AddEnergyRestored(canvas, overlay),
       AddDownloadModal(canvas, overlay),
       AddResumeMissionModal(canvas),
       AddUserConcernModal(canvas, overlay),

@@ -12,6 +12,10 @@ struct Deployment;
 void BuildOverlay(Object& scene, const Deployment& deployment);
 
 // Each adds one hidden window, named as the overlay opens it, and returns its root.
+Node AddBuildAlert(Node canvas, SingletoneCanvasManager& overlay);
+Node AddEnergyBuy(Node canvas, SingletoneCanvasManager& overlay);
+Node AddEnergyRestore(Node canvas, SingletoneCanvasManager& overlay);
+Node AddEnergyRestored(Node canvas, SingletoneCanvasManager& overlay);
 Node AddDownloadModal(Node canvas, SingletoneCanvasManager& overlay);
 Node AddExitToMenuModal(Node canvas);
 Node AddStartWithoutTowersAlert(Node canvas);

@@ -1,0 +1,135 @@
+#include <glm/common.hpp>
+
+#include "campaign/BorderDrawer.h"
+#include "campaign/Chapter.h"
+#include "campaign/MapScroll.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Random.h"
+#include "engine/particles/Particles.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/triggers/Trigger.h"
+#include "scenes/menu/Kingdom.h"
+#include "scenes/menu/MenuParts.h"
+#include "state/DataManager.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+namespace {
+
+enum MapLayer { kGround, kBridges, kBorders, kScenery, kShade, kSky };
+
+Object& AddAt(Object& parent, std::string name, Vec2 artPixels) {
+  Object& object = parent.AddChild(std::move(name));
+  object.localPosition = artPixels / kArtPixelsPerUnit;
+  return object;
+}
+
+Object& AddPiece(Object& parent, const std::string& picture, bool moves, Placement at, MapLayer layer) {
+  const auto [x, y, scale] = at;
+  Object& piece = AddAt(parent, "Piece", {x, y});
+  piece.localScale = {scale, std::abs(scale)};
+  WorldRenderer* renderer = nullptr;
+  if (moves) {
+    Skeleton& rig = piece.Add<Skeleton>(picture);
+    rig.Play("idle", true);
+    rig.Seek(Random::Looks().Range(0.f, 1.f));
+    renderer = &rig;
+  } else {
+    renderer = &piece.Add<SpriteRenderer>(picture);
+  }
+  renderer->sortingLayer = layer;
+  renderer->sortingOrder = -RoundToInt(y);
+  return piece;
+}
+
+void AddLand(Object& map, const MapLayout& layout) {
+  Object& land = map.AddChild("Land");
+  AddPiece(land, "map/ground", false, {0, 0, 1}, kGround);
+  const auto addBridges = [&land](const std::string& picture, const std::vector<Placement>& bridges) {
+    for (const auto [x, y, angle] : bridges) AddPiece(land, picture, false, {x, y, 1}, kBridges).localRotation = angle;
+  };
+  addBridges("map/bridge-wood", layout.woodenBridges);
+  addBridges("map/bridge-stone", layout.stoneBridges);
+  for (const MapScenery& kind : KingdomScenery()) {
+    for (const Placement& at : kind.at) AddPiece(land, kind.picture, kind.moves, at, kScenery);
+  }
+}
+
+void AddBorder(Chapter& chapter, const ChapterLayout& layout) {
+  Object& object = chapter.Owner().AddChild("Border");
+  BorderDrawer& border = object.Add<BorderDrawer>();
+  border.chapter = chapter;
+  border.pointParent = object.AddChild("Points");
+  for (const Vec2 point : layout.border) AddAt(*border.pointParent, "Point", point);
+  border.line = object.Add<LineRenderer>();
+  border.line->sortingLayer = kBorders;
+  border.openMat = "map/border";
+  border.closedMat = "map/border-closed";
+  border.shape = object.Add<ShapeRenderer>();
+  border.shape->sortingLayer = kShade;
+  border.shape->fill = Color::Hex(0x1C2850, 0.3f);
+  border.tapCollider = object.Add<Trigger>();
+  border.tapCollider->layer = BorderDrawer::kLayer;
+  chapter.borderDrawer = border;
+}
+
+Chapter& AddRegion(Object& map, const ChapterSetting& setting, const MapLayout& kingdom) {
+  const ChapterLayout& layout = kingdom.chapters.at(setting.chapterIndex);
+  Object& region = map.AddChild("Region" + std::to_string(setting.chapterIndex + 1));
+  Chapter& chapter = region.Add<Chapter>();
+  chapter.setting = &setting;
+  AddBorder(chapter, layout);
+  chapter.centre = AddAt(region, "Centre", layout.centre);
+  chapter.zoomPoint = chapter.zoomPoint_tablet = AddAt(region, "ZoomPoint", layout.centre + kingdom.chapterShift);
+  chapter.zoomValue = kingdom.chapterZoom;
+  chapter.zoomValue_tablet = kingdom.tabletChapterZoom;
+
+  Object& weather = AddAt(region, "Weather", layout.centre);
+  weather.Add<Particles>(layout.weather).sortingLayer = kSky;
+  weather.SetActive(false);
+  chapter.chapterMapEffects = {weather};
+  for (const Placement& at : layout.clouds) {
+    chapter.chapterMapEffects_toDisableOnZoom.push_back(AddPiece(region, "map/cloud", true, at, kSky));
+  }
+  return chapter;
+}
+
+void SetUpCamera(Camera& camera, const MapLayout& layout) {
+  camera.background = Color::Hex(0x2278B0);
+  camera.orthographicSize = MenuManager::IsTabletScreen() ? layout.tabletZoom : layout.zoom;
+  MapScroll& scroll = camera.Owner().Add<MapScroll>();
+  scroll.cam = camera;
+  scroll.scrollSpeed = 1 / MapScroll::kFollowShare;
+  // A screen of an unusual shape sees more of the sea.
+  scroll.maxDistance = glm::max(layout.reach / kArtPixelsPerUnit, camera.VisibleArea().Size() / 2.f + 1.f);
+}
+
+}  // namespace
+
+void AddCampaignMap(Object& scene, const Menu& menu) {
+  const MapLayout& layout = KingdomMap();
+  Camera& camera = *menu.links.mainCamera;
+  SetUpCamera(camera, layout);
+  Object& map = scene.AddChild("Map");
+  AddLand(map, layout);
+
+  const Node canvas = AddCanvas(scene, "MapCanvas", MapScroll::kMapCanvasOrder);
+  const Node overlay = AddBox(canvas, "MapOverlay").Size(0).At(Align::centre);
+  overlay.Add<MapOverlay>().cam = camera;
+
+  MenuManager& manager = menu.manager;
+  for (const ChapterSetting& setting : DataManager::setting->chapters) {
+    Chapter& chapter = AddRegion(map, setting, layout);
+    AddChapterMarkers(overlay, chapter, layout.chapters.at(setting.chapterIndex));
+    manager.chapters.push_back(chapter);
+  }
+  manager.maxStartOpenChapter = std::ssize(manager.chapters) - 1;
+  manager.missionFlagSizeMult = 1 / layout.chapterZoom;
+  manager.menuObjects.push_back(map);
+  manager.menuObjects.push_back(canvas);
+}
+
+}  // namespace wk

@@ -1,0 +1,29 @@
+#include "castle/CastleBuildinsManager.h"
+#include "engine/particles/Particles.h"
+#include "scenes/ResourceBar.h"
+#include "scenes/menu/Kingdom.h"
+#include "scenes/menu/MenuParts.h"
+#include "state/DataManager.h"
+#include "state/config/Settings.h"
+
+namespace wk {
+
+void AddTown(const Menu& menu) {
+  const Node town = AddBox(menu.castleView, "Town").Fill().Solid();
+  AddStanding(town, "map/town");
+  CastleBuildinsManager& manager = town.Add<CastleBuildinsManager>();
+  for (const TownPiece& piece : KingdomTown()) {
+    const auto* building = DataManager::setting->catalog.Find<BuildScienceSetting>(piece.building);
+    if (!building) continue;
+    const auto [x, y, scale] = piece.at;
+    const Node picture = AddStanding(town, piece.picture, {x, y}).Named(piece.building);
+    picture->localScale = {scale, std::abs(scale)};
+    manager.buildings.push_back({building, {picture}});
+  }
+  AddBox(town, "Motes").Size(0).At(Align::centre).Add<ParticleImage>("ui/motes");
+
+  static constexpr ResourceType kRare[] = {ResourceType::drawing, ResourceType::talant_medal};
+  AddResourceBar(menu.castleView, kRare, false).At(Align::top_right, {-24, -104});
+}
+
+}  // namespace wk
