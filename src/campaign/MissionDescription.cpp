@@ -128,7 +128,7 @@ void MissionDescription::SetupRewards(const MissionSetting& setting) {
 void MissionDescription::UpdateEnergyPrice(const MissionSetting& setting, bool isRestartMission) {
   int price = 0;
   if (!InBattle()) {
-    price = setting.energyPrice + (IsCampaignMission(setting) ? 2 * DataManager::instance->curDifficulty : 0);
+    price = EnergyPrice(setting, DataManager::instance->curDifficulty);
   } else {
     price = isRestartMission ? GameManager::EnergyForReplay() : GameManager::EnergyForNext(setting);
   }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/MenuManager.h"
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
@@ -42,7 +43,10 @@ std::string ShownDescription(const EnemySetting& enemy, const MobAbilityClass& a
   return text;
 }
 
-void ShowDescriptionOf(const EnemySetting& enemy) { PopupManager::instance->ShowMobDescriprionPopup(enemy); }
+void ShowDescriptionOf(const EnemySetting& enemy) {
+  if (MenuManager::instance) return MenuManager::instance->ShowMobDetails(enemy);
+  PopupManager::instance->ShowMobDescriprionPopup(enemy);
+}
 
 }  // namespace
 

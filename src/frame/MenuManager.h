@@ -81,6 +81,8 @@ class MenuManager : public Component {
   void ShowMobDetails(const EnemySetting& setting);
   void OpenShop(ShopOpenPlacement placement);
   void OpenSettings();
+  // The city hall, with that building selected.
+  void ShowBuilding(const std::string& itemName);
   void ShowAcademyBuilding() { ShowBuilding("Академия"); }
   void ShowMageGuildBuilding() { ShowBuilding("Гильдия магов"); }
 
@@ -120,7 +122,6 @@ class MenuManager : public Component {
   Routine Close();
   Routine EnergyTooltipCor();
   void FillMissionCard();
-  void ShowBuilding(const std::string& itemName);
 
   Handle<const LevelItem> shownFlag_;
   RoutineHandle closeNormalPanelsCoroutine_;

@@ -38,11 +38,11 @@ MobIconItem& AddEnemyIcon(Node grid) {
   return item;
 }
 
-IconItem& AddRewardIcon(Node row) {
-  const Node cell = AddImage(row).Named("RewardIcon").Size(96);
+IconItem& AddRewardIcon(Node row, float size) {
+  const Node cell = AddImage(row).Named("RewardIcon").Size(size);
   IconItem& item = cell.Add<IconItem>();
   item.back = cell;
-  item.icon = AddIcon(cell).Fill(14);
+  item.icon = AddIcon(cell).Fill(size / 7);
   return item;
 }
 
@@ -79,7 +79,12 @@ MissionDescription& AddMissionCard(const WindowParts& scroll, bool narrow) {
   const Node rewards = AddSection(right, "rewards");
   card.missionRewardObj = rewards;
   const Node cells = AddRow(rewards, 8, Align::left);
-  for (int icon = 0; icon < kRewardIcons; ++icon) card.mission_rewardItems.push_back(AddRewardIcon(cells));
+  if (narrow) {
+    card.missionDescription->style.size = 25;
+    enemies.Grid({80, 80}, 2).Aligned(Align::top_left);
+    rewards.Row(16, Align::left);
+  }
+  for (int icon = 0; icon < kRewardIcons; ++icon) card.mission_rewardItems.push_back(AddRewardIcon(cells, narrow ? 68 : 96));
   return card;
 }
 

@@ -51,6 +51,11 @@ int HighestOpenDifficulty(int missionIndex) {
   return std::clamp(DifficultyProgress(missionIndex), 0, kDifficultyCount - 1);
 }
 
+int EnergyPrice(const MissionSetting& mission, int difficulty) {
+  constexpr int kEnergyPerDifficulty = 2;
+  return mission.energyPrice + (IsCampaignMission(mission) ? kEnergyPerDifficulty * difficulty : 0);
+}
+
 const TowerSetting* MissingTower(const MissionSetting& mission) {
   for (const TargetSetting& target : mission.targets) {
     if (target.targetType != TargetSetting::TargetType::build) continue;

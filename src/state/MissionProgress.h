@@ -21,6 +21,8 @@ bool IsCampaignMission(const MissionSetting& mission);
 int& DifficultyProgress(int missionIndex);
 int HighestOpenDifficulty(int missionIndex);
 
+// What starting it costs. Only in the campaign does the difficulty count.
+int EnergyPrice(const MissionSetting& mission, int difficulty);
 // A tower that the mission's objectives ask for and that the castle cannot build yet; null if none.
 const TowerSetting* MissingTower(const MissionSetting& mission);
 

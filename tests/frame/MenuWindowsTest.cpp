@@ -1,3 +1,12 @@
+#include "engine/audio/Mixer.h"
+#include "engine/ui/Image.h"
+#include "frame/EventManager.h"
+#include "frame/MainMenuLinks.h"
+#include "frame/SingletoneCanvasManager.h"
+#include "frame/StartPanelsShowQueue.h"
+#include "frame/WindowManager.h"
+#include "state/config/BuildScienceSetting.h"
+#include "state/config/Settings.h"
 #include "state/TimerManager.h"
 #include "support/MenuTest.h"
 
@@ -6,11 +15,87 @@ namespace {
 
 using MenuWindowsTest = MenuTest;
 
+bool Shown(std::string_view name) { return MenuManager::instance->Owner().Find(name)->ActiveInHierarchy(); }
+
+TEST_F(MenuWindowsTest, ANormalWindowWaitsForTheOneBeforeItAndDoesNotOpenTwice) {
+  menu().OpenNormalPanel("Academy");
+  game.Wait(0.5);
+  Mixer::Get().history.clear();
+  menu().OpenNormalPanel("Academy");
+  EXPECT_TRUE(Mixer::Get().history.empty());
+
+  menu().OpenNormalPanel("CityHall");
+  game.Wait(0.2);
+  EXPECT_TRUE(Shown("Academy") && !Shown("CityHall"));
+  game.Wait(0.15);
+  EXPECT_TRUE(!Shown("Academy") && Shown("CityHall") && Shown("MenuTint"));
+  EXPECT_FALSE(MainMenuLinks::instance->PanelsIsClosed());
+
+  Play("tap CityHall/Close\nwait 0.4");
+  EXPECT_FALSE(Shown("MenuTint"));
+  EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
+}
+
+TEST_F(MenuWindowsTest, TheBookTakesItsPagesColourAndClosesAlone) {
+  menu().OpenNormalPanel("CityHall");
+  menu().OpenBookPanel("Achievements");
+  EXPECT_EQ(menu().BookPanel->Find("Cover")->Require<Image>().color, menu().BookColors[2]);
+  Play("tap Book/Close\nwait 0.8");
+  EXPECT_TRUE(!Shown("Book") && Shown("CityHall"));
+}
+
+TEST_F(MenuWindowsTest, OneCloseTakesAllModalsInTurnAndThenTheBlur) {
+  menu().OpenModal("Modal Academy Info");
+  menu().ShowModalInfo("Hello");
+  Play("tap \"Modal Info/Ok\"\nwait 0.3");
+  EXPECT_TRUE(!Shown("Modal Academy Info") && Shown("Modal Info") && menu().UICamera->Enabled());
+  game.Wait(0.3);
+  EXPECT_FALSE(Shown("Modal Info") || Shown("ModalTint") || menu().UICamera->Enabled());
+}
+
+TEST_F(MenuWindowsTest, QueuedAndRememberedWindowsOpenInTheMenu) {
+  SingletoneCanvasManager::instance->panelToOpenInMainMenu = "CityHall";
+  ReloadMenu();
+  EXPECT_TRUE(Shown("CityHall"));
+
+  StartPanelsShowQueue::instance->ShowPanel("Academy", StartPanelsShowQueue::PanelType::normal);
+  StartPanelsShowQueue::instance->ShowPanel("Modal Info", StartPanelsShowQueue::PanelType::modal);
+  game.Wait(2);
+  EXPECT_TRUE(Shown("Academy") && !Shown("Modal Info"));
+  Play("tap Academy/Close\nuntil \"Modal Info\" 2");
+}
+
+TEST_F(MenuWindowsTest, TheTownShowsWhatIsBuiltAndLeadsToTheCityHall) {
+  const auto& catalog = DataManager::setting->catalog;
+  menu().ShowCastle(true);
+  game.Frame();
+  EXPECT_TRUE(game.Sees("Town-town-hall") && !game.Sees("Town-market") && !game.Sees("Chapter1"));
+
+  for (const auto* building : catalog.All<BuildScienceSetting>()) data().buildScienceItemDatas[building->itemIndex].level = 0;
+  EventManager::OnBuyBuilding.Raise();
+  game.Frame();
+  for (const auto* building : catalog.All<BuildScienceSetting>()) EXPECT_TRUE(game.Sees("Town-" + building->id));
+  Play("tap Town-market\ntap CityHall/Close\ntap MapButton\ntap Chapter1");
+}
+
+TEST_F(MenuWindowsTest, ThePlainWindowManagerStacksWindowsAndClosesThemInTurn) {
+  WindowManager& plain = menu().Owner().Add<WindowManager>();
+  plain.NormalPanels = menu().NormalPanels;
+  plain.BookPanel = menu().BookPanel;
+  plain.Tint = menu().Tint;
+  plain.OpenNormalPanel("CityHall");
+  plain.OpenNormalPanel("Academy");
+  plain.StartRoutine(plain.Close());
+  game.Wait(0.3);
+  EXPECT_TRUE(!Shown("CityHall") && Shown("Academy"));
+  game.Wait(0.3);
+  EXPECT_FALSE(Shown("Academy") || Shown("MenuTint"));
+}
+
 TEST_F(MenuWindowsTest, TheEnergyTooltipCountsDownAndHidesItself) {
   data().curEnergy = 1;
   TimerManager::instance->timeToRestoreEnergy = 70;
-  menu().ShowEnergyTooltip();
-  game.Frame();
+  game.Tap("TopBar/Energy");
   EXPECT_EQ(game.TextOf("Countdown"), "01:10");
   game.Wait(3.2);
   EXPECT_EQ(game.TextOf("Countdown"), "01:07");

@@ -15,8 +15,6 @@
 namespace wk {
 namespace {
 
-constexpr int kEnergyPerDifficulty = 2;
-
 // Opens the energy window instead when there is too little.
 bool PayEnergy(int cost, const MissionSetting& mission, int difficulty) {
   if (DataManager::instance->curEnergy < cost) {
@@ -35,8 +33,7 @@ void Enter(const MissionSetting& mission) {
 }  // namespace
 
 int GameManager::EnergyForMission(int missionIndex) {
-  return DataManager::setting->missions.at(missionIndex)->energyPrice +
-         kEnergyPerDifficulty * DifficultyProgress(missionIndex);
+  return EnergyPrice(*DataManager::setting->missions.at(missionIndex), DifficultyProgress(missionIndex));
 }
 
 int GameManager::EnergyForDailyQuest() { return CurrentMission().energyPrice; }

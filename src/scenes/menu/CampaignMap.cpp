@@ -70,7 +70,7 @@ void AddBorder(Chapter& chapter, const ChapterLayout& layout) {
   border.closedMat = "map/border-closed";
   border.shape = object.Add<ShapeRenderer>();
   border.shape->sortingLayer = kShade;
-  border.shape->fill = Color::Hex(0x1C2850, 0.3f);
+  border.shape->fill = Color::Hex(0x1C2850, 0.24f);
   border.tapCollider = object.Add<Trigger>();
   border.tapCollider->layer = BorderDrawer::kLayer;
   chapter.borderDrawer = border;
@@ -103,6 +103,8 @@ void SetUpCamera(Camera& camera, const MapLayout& layout) {
   MapScroll& scroll = camera.Owner().Add<MapScroll>();
   scroll.cam = camera;
   scroll.scrollSpeed = 1 / MapScroll::kFollowShare;
+  // The header covers the top of the screen.
+  scroll.center = {0, 1.2f};
   // A screen of an unusual shape sees more of the sea.
   scroll.maxDistance = glm::max(layout.reach / kArtPixelsPerUnit, camera.VisibleArea().Size() / 2.f + 1.f);
 }

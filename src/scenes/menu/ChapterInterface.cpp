@@ -65,8 +65,8 @@ Node AddCardPopup(const Menu& menu, std::string name) {
 }
 
 MissionDescription& AddMapCard(const Menu& menu) {
-  const Node frame = AddParchment(menu.mapView).Named("MissionCard").Pad({34, 46, 34, 42}).Column(6);
-  frame.Along(Align::right, kCardWidth, {0, 124, 46, 172});
+  const Node frame = AddParchment(menu.mapView).Named("MissionCard").Pad({30, 38, 26, 40}).Column(2);
+  frame.Along(Align::right, kCardWidth, {0, 116, 46, 164});
   for (const Vec2 edge : {Align::top, Align::bottom}) AddImage(frame, "ui/scroll-roll").Along(edge, 52, {-40, -16});
   const Node title = AddLabel(frame, {}, Style::paperTitle).Named("MissionName").FontSize(42).Height(52);
   const Node body = AddColumn(frame, 8).Grow();
@@ -80,8 +80,9 @@ MissionDescription& AddMapCard(const Menu& menu) {
 
 void AddFightButton(const Menu& menu, MissionDescription& card) {
   const Node button = AddButton(menu.mapView, {"MainMenuInterface", "fight"}, Face::fight, "icons/swords");
-  button.Named("Fight").Size(kCardWidth - 20, 124).At(Align::bottom_right, {-56, 18});
+  button.Named("Fight").Size(kCardWidth - 20, 124).At(Align::bottom_right, {-56, 14});
   button["Label"].FontSize(54);
+  button["Icon"].Size(72);
   FightButtonMenu& fight = button.Add<FightButtonMenu>();
   button.OnClick(fight, &FightButtonMenu::FightButtonPress);
   fight.anim = button.Add<Animator>("menu-fight");

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array kNumerals = {"I", "II", "III", "IV", "V", "VI", "VII"};
 // Plates are read from afar, while the whole kingdom is in view.
-constexpr float kPlateScale = 2.1f;
+constexpr float kPlateScale = 1.9f;
 
 Node AddPoint(Node parent, std::string name) { return AddBox(parent, std::move(name)).Size(0).At(Align::centre); }
 

@@ -4,6 +4,7 @@
 #include "scenes/menu/Kingdom.h"
 #include "scenes/menu/MenuParts.h"
 #include "state/DataManager.h"
+#include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
 
 namespace wk {
@@ -13,12 +14,16 @@ void AddTown(const Menu& menu) {
   AddStanding(town, "map/town");
   CastleBuildinsManager& manager = town.Add<CastleBuildinsManager>();
   for (const TownPiece& piece : KingdomTown()) {
-    const auto* building = DataManager::setting->catalog.Find<BuildScienceSetting>(piece.building);
-    if (!building) continue;
+    const auto& building = DataManager::setting->catalog.At<BuildScienceSetting>(piece.building);
     const auto [x, y, scale] = piece.at;
-    const Node picture = AddStanding(town, piece.picture, {x, y}).Named(piece.building);
+    const Node picture = AddStanding(town, piece.picture, {x, y});
     picture->localScale = {scale, std::abs(scale)};
-    manager.buildings.push_back({building, {picture}});
+    manager.buildings.push_back({&building, {picture}});
+    if (!piece.picture.starts_with("buildings/")) continue;
+    // Smaller than the picture, whose corners overlap its neighbours.
+    AddBox(picture, "Town-" + piece.building).Fill({50, 50, 50, 24}).OnClick([&building] {
+      MenuManager::instance->ShowBuilding(building.itemName);
+    });
   }
   AddBox(town, "Motes").Size(0).At(Align::centre).Add<ParticleImage>("ui/motes");
 

@@ -1,0 +1,103 @@
+#include "engine/storage/Preferences.h"
+#include "state/config/BuildScienceSetting.h"
+#include "state/config/GlobalEffectSetting.h"
+#include "state/config/TowerSetting.h"
+#include "support/CampaignTest.h"
+
+namespace wk {
+namespace {
+
+class MissionStartTest : public CampaignTest {
+ protected:
+  void Choose(const std::string& difficulty) {
+    game.Tap("Difficulty");
+    game.Tap("Difficulties/" + difficulty);
+  }
+  void UntilBattle() {
+    game.Until([] { return !SceneLoader::InMainMenu() && !SceneLoader::instance->Busy(); }, "the battle");
+  }
+};
+
+TEST_F(MissionStartTest, TheSecondPressPaysOnceForTheChosenDifficulty) {
+  missions[0].energyPrice = 6;
+  data().maxCompletedDifficulty[0] = 2;
+  Win(1);
+  const int energy = data().curEnergy;
+  game.Tap("Fight");
+  game.Tap("Flag1");
+  EXPECT_EQ(game.TextOf("Price"), "-10");
+  Choose("Normal");
+  EXPECT_EQ(game.TextOf("Price"), "-8");
+  EXPECT_EQ(game.TextOf("Difficulty"), "Normal");
+  EXPECT_EQ(data().curEnergy, energy);
+
+  game.Tap("Fight");
+  menu().LoadLevel();
+  UntilBattle();
+  EXPECT_EQ(data().curEnergy, energy - 8);
+  EXPECT_EQ(data().curDifficulty, 1);
+}
+
+TEST_F(MissionStartTest, ALockedDifficultyCanNeitherBeChosenNorCarriedOverFromAnotherFlag) {
+  missions[1].diffCoinReward = {7, 8, 9};
+  data().maxCompletedDifficulty[0] = 3;
+  Win(1);
+  game.Tap("Fight");
+  game.Tap("Flag1");
+  EXPECT_EQ(data().curDifficulty, 2);
+  game.Tap("BackButton");
+  game.Tap("Fight");
+  game.Wait(0.7);
+  EXPECT_EQ(game.TextOf("Difficulty"), "Easy +7");
+  EXPECT_THROW(Choose("Normal"), PlaytestError);
+  EXPECT_EQ(data().curDifficulty, 0);
+}
+
+TEST_F(MissionStartTest, TooLittleEnergyOpensItsWindowAndCostsNothing) {
+  missions[0].energyPrice = 10;
+  data().curEnergy = 9;
+  data().resources.energyPotion = 0;
+  Play("tap Fight\ntap Fight\ntap \"Energy Buy/Close\"\nwait 0.5");
+  data().resources.energyPotion = 3;
+  Play("tap Fight\nuntil \"Energy Restore\"");
+  EXPECT_EQ(game.TextOf("Potions"), "1/3");
+  game.Wait(1);
+  EXPECT_EQ(data().curEnergy, 9);
+  EXPECT_TRUE(SceneLoader::InMainMenu());
+}
+
+TEST_F(MissionStartTest, AMissingBuildingLeadsToTheCityHallAndCostsNothing) {
+  missions[0].targets.clear();
+  for (const char* id : {"archer", "mortar", "frost"}) {
+    missions[0].targets.push_back({.targetType = TargetSetting::TargetType::build,
+                                   .buildTarget = {.count = 1, .setting = &settings.catalog.At<TowerSetting>(id)}});
+  }
+  const int energy = data().curEnergy;
+  Play("tap Fight\ntap Fight\nuntil \"Build Alert\"");
+  EXPECT_EQ(Preferences::Get().Text("cityHallOpen"), settings.catalog.At<BuildScienceSetting>("smithy").itemName);
+  Play("tap ToCityHall\nuntil CityHall");
+  EXPECT_EQ(data().curEnergy, energy);
+}
+
+TEST_F(MissionStartTest, TheCardTellsOfItsEnemiesAndWeather) {
+  missions[0].globalModSetting = {&settings.catalog.At<GlobalEffectSetting>("rain")};
+  Play("tap Fight\ntap WeatherBlock\nuntil WeatherDetails\ntap 640 20\nwait 0.1");
+  EXPECT_FALSE(game.Sees("WeatherDetails"));
+  Play("tap EnemyIcon\nuntil MobDetails");
+}
+
+TEST_F(MissionStartTest, AWinBringsAStarAndOpensTheNextFlag) {
+  Play("tap Fight\ntap Fight");
+  UntilBattle();
+  EXPECT_TRUE(Play("autoplay").starts_with("win"));
+  game.Wait(8);
+  ReloadMenu();
+  Play("tap Fight\nwait 1");
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(game.TextOf("Flag2"), "2");
+  game.Tap("Flag1");
+  EXPECT_EQ(data().curDifficulty, 1);
+}
+
+}  // namespace
+}  // namespace wk
