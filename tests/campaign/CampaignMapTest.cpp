@@ -110,8 +110,9 @@ TEST_F(CampaignMapTest, ALockedChapterExplainsItselfOnlyFromItsPlate) {
   game.Tap(LandOf(chapter(2)));
   EXPECT_FALSE(menu().inChapter || game.Sees("Modal Info"));
   game.Tap("Chapter3");
-  game.Until("Notice");
-  EXPECT_EQ(game.TextOf("Notice"), "Chapter 3, Honey Meadows, is still closed.\nFirst finish chapter 2, Elderwood.");
+  game.Until("NoticeText");
+  EXPECT_EQ(game.TextOf("NoticeText"),
+            "Chapter 3, Honey Meadows, is still closed.\nFirst finish chapter 2, Elderwood.");
 }
 
 TEST_F(CampaignMapTest, PansWithinItsBoundsButNotFromTheInterfaceAndALongTouchIsNoTap) {

@@ -5,9 +5,9 @@
 #include "frame/SingletoneCanvasManager.h"
 #include "frame/StartPanelsShowQueue.h"
 #include "frame/WindowManager.h"
+#include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
-#include "state/TimerManager.h"
 #include "support/MenuTest.h"
 
 namespace wk {
@@ -67,11 +67,12 @@ TEST_F(MenuWindowsTest, QueuedAndRememberedWindowsOpenInTheMenu) {
 
 TEST_F(MenuWindowsTest, TheTownShowsWhatIsBuiltAndLeadsToTheCityHall) {
   const auto& catalog = DataManager::setting->catalog;
-  menu().ShowCastle(true);
+  Play("tap CastleButton\ntap CloseAd\nwait 0.5");
   game.Frame();
   EXPECT_TRUE(game.Sees("Town-town-hall") && !game.Sees("Town-market") && !game.Sees("Chapter1"));
 
-  for (const auto* building : catalog.All<BuildScienceSetting>()) data().buildScienceItemDatas[building->itemIndex].level = 0;
+  for (const auto* building : catalog.All<BuildScienceSetting>())
+    data().buildScienceItemDatas[building->itemIndex].level = 0;
   EventManager::OnBuyBuilding.Raise();
   game.Frame();
   for (const auto* building : catalog.All<BuildScienceSetting>()) EXPECT_TRUE(game.Sees("Town-" + building->id));
