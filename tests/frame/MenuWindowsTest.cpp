@@ -67,7 +67,7 @@ TEST_F(MenuWindowsTest, QueuedAndRememberedWindowsOpenInTheMenu) {
 
 TEST_F(MenuWindowsTest, TheTownShowsWhatIsBuiltAndLeadsToTheCityHall) {
   const auto& catalog = DataManager::setting->catalog;
-  Play("tap CastleButton\ntap CloseAd\nwait 0.5");
+  OpenCastle();
   game.Frame();
   EXPECT_TRUE(game.Sees("Town-town-hall") && !game.Sees("Town-market") && !game.Sees("Chapter1"));
 

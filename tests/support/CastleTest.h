@@ -14,7 +14,7 @@ class CastleTest : public MenuTest {
 
   void SetUp() override {
     MenuTest::SetUp();
-    game.Tap("CastleButton");
+    OpenCastle();
   }
 
   static const BuildScienceSetting& Building(const std::string& id) {
@@ -48,7 +48,7 @@ class CastleTest : public MenuTest {
     game.Skip(seconds);
     game.Restart();
     EnterMenu();
-    game.Tap("CastleButton");
+    OpenCastle();
   }
 };
 

@@ -25,6 +25,13 @@ class MenuTest : public GameTest {
   // Lets the menu see a changed state as it would after a battle.
   void ReloadMenu() { game.LoadScene(SceneLoader::kMainMenu); }
 
+  // Past the ad that the castle view may bring.
+  void OpenCastle() {
+    game.Tap("CastleButton");
+    game.Wait(0.5);
+    if (game.Sees("AdCard")) Play("tap CloseAd\nwait 0.5");
+  }
+
   static DataManager& data() { return *DataManager::instance; }
   static MenuManager& menu() { return *MenuManager::instance; }
 
