@@ -3,6 +3,7 @@
 #include "frame/SingletoneCanvasManager.h"
 #include "frame/SceneLoader.h"
 #include "state/MissionProgress.h"
+#include "state/config/BuildScienceSetting.h"
 #include "state/config/ScienceSetting.h"
 #include "support/BattleTest.h"
 
@@ -153,6 +154,49 @@ TEST_F(GameManagerTest, TheLastMissionOffersNoNextAndTheTutorialReplaysAtItsOwnP
   Begin();
   Finish(GameState::lose);
   EXPECT_EQ(game.TextOf("Onward/Price"), "-3");
+}
+
+TEST_F(GameManagerTest, AQuestWinAdvancesItsPackAndPaysNothing) {
+  LogIn();
+  mission.missionType = MissionSetting::MissionType::week_quest;
+  mission.missionSceneIndex = 1100;
+  MissionSetting second = mission;
+  second.energyPrice = 7;
+  Settings settings = Content();
+  settings.weekQuestPackSettings.assign(Data().curWeekQuestPackIndex + 1, {.missions = {&mission, &second}});
+  DataManager::setting = &settings;
+  Begin();
+  const Resource balance = Data().resources;
+  const int energy = Data().curEnergy;
+  Finish(GameState::win);
+  EXPECT_EQ(game.TextOf("Onward/Price"), "-7");
+  game.Tap("Onward");
+  UntilNextBattle();
+  EXPECT_EQ(&CurrentMission(), &second);
+  Finish(GameState::win);
+  EXPECT_FALSE(game.Sees("Onward"));
+  EXPECT_EQ(SingletoneCanvasManager::instance->bookPanelToOpenInMainMenu, "Quests");
+
+  game.Restart();
+  LogIn();
+  EXPECT_EQ(Data().weekQuestsData.maxCompletedQuest, 2);
+  EXPECT_EQ(Data().dailyQuestsData.maxCompletedQuest, 0);
+  EXPECT_EQ(Data().curEnergy, energy - 7);
+  EXPECT_EQ(Data().resources, balance);
+}
+
+TEST_F(GameManagerTest, TheNextMissionWaitsForTheBuildingThatItsObjectiveNeeds) {
+  Begin();
+  Finish(GameState::win);
+  const TowerSetting& archer = Kind<TowerSetting>("archer");
+  EXPECT_EQ(GameManager::CheckMissionBuildings(1), nullptr);
+  Data().buildScienceItemDatas[archer.buildScienceSetting->itemIndex].level = -1;
+  EXPECT_EQ(GameManager::CheckMissionBuildings(1), &archer);
+  const int energy = Data().curEnergy;
+  game.Tap("Onward");
+  EXPECT_FALSE(SingletoneCanvasManager::instance->PanelsIsClosed());
+  EXPECT_FALSE(SceneLoader::instance->Busy());
+  EXPECT_EQ(Data().curEnergy, energy);
 }
 
 TEST_F(GameManagerTest, ABattleLeftHalfWayIsOfferedAgainForNoEnergy) {
