@@ -1,7 +1,7 @@
 #include "playtest/bot/Bot.h"
 
 #include "battle/units/BuildManager.h"
-#include "battle/units/Castle.h"
+#include "state/config/BuildScienceSetting.h"
 #include "support/BattleTest.h"
 
 namespace wk {
@@ -14,7 +14,10 @@ class BotTest : public BattleTest {
  protected:
   BotTest() {
     mission = *Content().missions.at(2);
-    Data().openAllTowers = true;
+    LogIn();
+    for (const TowerSetting* kind : Content().towerSettings) {
+      Data().buildScienceItemDatas[kind->buildScienceSetting->itemIndex].level = 0;
+    }
   }
   void Send(const std::vector<std::string>& enemies) {
     WaveGeneratorSetting& waves = mission.waveGeneratorSetting;
@@ -54,8 +57,6 @@ TEST_F(BotTest, HoldsALongSiegeOfAllThreeRanks) {
   mission.targets = {{.wavesToWin = 12}};
   Begin();
   EXPECT_TRUE(PlayBattle(game));
-  for (auto& t : BuildManager::instance->towerList) printf("DBG %s L%d sk%d, ", t->setting->id.c_str(), t->level+1, (int)t->skillSlot.size());
-  printf("\nDBG wave %d castle %d gold %f wood %f stone %f iron %f\n", Runner().wave, Castle::instance->curHealth, Pool().gold, Pool().wood, Pool().stone, Pool().iron);
 }
 
 }  // namespace

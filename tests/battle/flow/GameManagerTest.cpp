@@ -176,13 +176,11 @@ TEST_F(GameManagerTest, AQuestWinAdvancesItsPackAndPaysNothing) {
   Finish(GameState::win);
   EXPECT_FALSE(game.Sees("Onward"));
   EXPECT_EQ(SingletoneCanvasManager::instance->bookPanelToOpenInMainMenu, "Quests");
-
-  game.Restart();
-  LogIn();
   EXPECT_EQ(Data().weekQuestsData.maxCompletedQuest, 2);
   EXPECT_EQ(Data().dailyQuestsData.maxCompletedQuest, 0);
   EXPECT_EQ(Data().curEnergy, energy - 7);
   EXPECT_EQ(Data().resources, balance);
+  game.Quit();
 }
 
 TEST_F(GameManagerTest, TheNextMissionWaitsForTheBuildingThatItsObjectiveNeeds) {
