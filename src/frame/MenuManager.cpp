@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/flow/StartedMissionLoader.h"
+#include "campaign/ExperienceManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -10,8 +12,6 @@
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "frame/SceneLoader.h"
-#include "battle/flow/StartedMissionLoader.h"
-#include "store/AdsManager.h"
 #include "frame/ScreenFitting.h"
 #include "frame/StartPanelsShowQueue.h"
 #include "online/LoginManager.h"
@@ -19,6 +19,7 @@
 #include "state/TimerManager.h"
 #include "state/config/Settings.h"
 #include "state/config/TutorialPackType.h"
+#include "store/AdsManager.h"
 
 namespace wk {
 namespace {
@@ -53,7 +54,7 @@ void MenuManager::StartCheck() {
   LoginManager& login = *LoginManager::instance;
   if (!login.loggedIn) return;
   UpdateChaptersAndLevels();
-  login.SetCompanyLeague();
+  ExperienceManager::instance->CheckTitle();
   login.SetWarLeague();
   CheckAllQuestsComplete();
   UpdatePlayerProfile();
