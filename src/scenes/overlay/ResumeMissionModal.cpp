@@ -7,7 +7,7 @@ namespace wk {
 Node AddResumeMissionModal(Node canvas) {
   const WindowParts window = AddModal(canvas, "ResumeMissionModal", {"Results", "resume_title"}, 1000);
   window.close.Hidden();
-  AddIcon(window.body, "results/retreat", 240);
+  AddIcon(window.body, "results/retreat").Size(420, 270);
   AddLabel(window.body, {"Results", "resume_text"});
 
   const Node buttons = AddRow(window.body, 32);

@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "frame/SingletoneCanvasManager.h"
 #include "frame/SceneLoader.h"
+#include "frame/SingletoneCanvasManager.h"
 #include "state/MissionProgress.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/ScienceSetting.h"
@@ -16,6 +16,7 @@ class GameManagerTest : public BattleTest {
     Fight();
     Battle().SetGameState(result);
     game.Until("ToMap");
+    if (game.Sees("AdCard")) Play("until CloseAd\ntap CloseAd");
   }
   void UntilNextBattle() {
     const Handle<GameManager> before = GameManager::instance;
