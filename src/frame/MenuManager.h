@@ -12,11 +12,13 @@ namespace wk {
 class Animator;
 class BlurSource;
 class Chapter;
+class ChestDescriptionPopup;
 class Image;
 class InputGate;
 class LevelItem;
 class MobDescriptionPopup;
 class Text;
+struct ChestRewardSetting;
 enum class ShopOpenPlacement;
 
 // The main menu's controller. It opens the menu's four kinds of window by name, keeps the header up to date, and leads
@@ -34,6 +36,7 @@ class MenuManager : public Component {
   Handle<Image> noResourceIcon, buyConfirmationIcon;
   Handle<Text> buyConfirmationCountText, modalInfoText;
   Handle<MobDescriptionPopup> mobDescriptionPopup;
+  Handle<ChestDescriptionPopup> chestRewardPopup;
 
   // The header.
   Handle<Text> energyText, energyTooltipText;
@@ -77,6 +80,7 @@ class MenuManager : public Component {
   // The index is that of a material, or else of a game item.
   void OpenNoResource(int resourceIndex, bool isResoure);
   void OpenBuyConfirmation(int resourceIndex, bool isResoure, int count);
+  void ShowChestDetailPopup(const ChestRewardSetting& setting);
   void ShowModalInfo(std::string text);
   void ShowMobDetails(const EnemySetting& setting);
   void OpenShop(ShopOpenPlacement placement);

@@ -1,5 +1,6 @@
 #include "campaign/BookPanel.h"
 #include "castle/MobDescriptionPopup.h"
+#include "campaign/ChestRewardGenerator.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -106,6 +107,11 @@ void MenuManager::OpenBuyConfirmation(int resourceIndex, bool isResoure, int cou
 }
 
 void MenuManager::OpenSettings() { SingletoneCanvasManager::instance->ShowMenuSettings(); }
+
+void MenuManager::ShowChestDetailPopup(const ChestRewardSetting& setting) {
+  chestRewardPopup->setting = &setting;
+  OpenModal("Modal Chest Details");
+}
 
 void MenuManager::ShowModalInfo(std::string text) {
   OpenModal("Modal Info");

@@ -9,6 +9,8 @@ void AddMenuWindows(const Menu& menu) {
   AddAcademy(menu);
 
   // The campaign and its rewards.
+  AddRewardPanel(menu);
+  AddChests(menu);
 
   // The account.
   AddProfile(menu);

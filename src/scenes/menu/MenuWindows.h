@@ -12,6 +12,8 @@ void AddCityHall(const Menu& menu);
 void AddAcademy(const Menu& menu);
 
 // The campaign and its rewards.
+void AddRewardPanel(const Menu& menu);
+void AddChests(const Menu& menu);
 
 // The account.
 void AddProfile(const Menu& menu);

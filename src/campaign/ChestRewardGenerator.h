@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "state/config/Resource.h"
+
+namespace wk {
+
+class Text;
+struct ChestRewardSetting;
+struct CompanyLeagueData;
+struct ScienceSetting;
+
+// Fills chests. Each slot holds one material or one item; the player's league and research better the odds.
+class ChestRewardGenerator : public Component {
+ public:
+  // Positions in Settings::chestSetting.
+  static constexpr int kOrdinaryChest = 0;
+  static constexpr int kPremiumChest = 1;
+
+  static inline Handle<ChestRewardGenerator> instance;
+
+  // Rolls the chest and hands it to the reward panel.
+  void GetChestReward(const ChestRewardSetting& setting);
+
+  // One bundle a slot; nothing is granted.
+  static std::vector<Resource> Roll(const ChestRewardSetting& setting);
+  static int SlotCount(const ChestRewardSetting& setting);
+  // The player's league, or the chest's own where that is higher.
+  static const CompanyLeagueData& League(const ChestRewardSetting& setting);
+  // Percent of the slots that hold an item.
+  static float ItemChance(const CompanyLeagueData& league);
+
+  void Awake() override { instance = this; }
+};
+
+// Tells a chest's size and odds, each time that it is shown.
+class ChestDescriptionPopup : public Component {
+ public:
+  const ChestRewardSetting* setting = nullptr;
+  Handle<Text> titleText;
+  // The league's line, then one for each of `sciences`.
+  std::vector<Handle<Text>> activeBonusesTexts;
+  Handle<Text> rewardNumberText, itemDropChanceText;
+  std::vector<Handle<Text>> rarityChancesTexts;
+  std::vector<const ScienceSetting*> sciences;
+
+  void OnEnable() override;
+};
+
+}  // namespace wk
