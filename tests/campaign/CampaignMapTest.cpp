@@ -125,6 +125,10 @@ TEST_F(CampaignMapTest, PansWithinItsBoundsButNotFromTheInterfaceAndALongTouchIs
   const Vec2 corner = Camera::main->VisibleArea().max;
   EXPECT_LT(Distance(corner, scroll.center + scroll.maxDistance), 0.01f);
 
+  const Vec2 plate = FlipY(Camera::main->WorldToScreen(chapter(0).centre->Position()));
+  game.Drag(plate, plate - Vec2{0, 40});
+  EXPECT_FALSE(menu().inChapter);
+
   const Vec2 land = FlipY(LandOf(chapter(0)));
   Input::Get().Press(Input::kMouse, land);
   game.Wait(0.2);

@@ -28,7 +28,7 @@ void AddPlayer(const Menu& menu, Node bar) {
 
 void AddEnergy(const Menu& menu, Node bar) {
   MenuManager& manager = menu.manager;
-  const Node energy = AddCounter(bar, "icons/energy").Named("Energy").Width(180);
+  const Node energy = AddCounter(bar, "icons/energy").Named("Energy");
   energy.OnClick(manager, &MenuManager::ShowEnergyTooltip);
   AddGlow(energy["Icon"], 170, Color::Hex(0x7FD4FF)).Named("Flash").At(Align::centre).Add<CanvasGroup>().alpha = 0;
   manager.energyText = energy["Label"];

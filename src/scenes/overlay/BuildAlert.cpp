@@ -11,6 +11,7 @@ Node AddBuildAlert(Node canvas, SingletoneCanvasManager& overlay) {
   overlay.buildAlertText = AddLabel(window.body).Named("Needs").FontSize(32);
   AddButton(window.body, {"SingletoneModals", "to_city_hall"}, Face::confirm, "icons/hammer")
       .Named("ToCityHall")
+      .Width(440)
       .OnClick([] { SingletoneCanvasManager::instance->GoToWindow("CityHall"); });
   return window.root;
 }

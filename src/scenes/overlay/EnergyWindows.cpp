@@ -7,7 +7,7 @@ namespace wk {
 namespace {
 
 WindowParts AddEnergyModal(Node canvas, SingletoneCanvasManager& overlay, std::string name, const char* titleKey) {
-  const WindowParts window = AddModal(canvas, std::move(name), {"SingletoneModals", titleKey}, 1080);
+  const WindowParts window = AddModal(canvas, std::move(name), {"SingletoneModals", titleKey}, 1180);
   window.close.OnClick(overlay, &SingletoneCanvasManager::ClosePanel);
   return window;
 }
@@ -25,7 +25,8 @@ Node AddFigure(Node parent, Sprite picture) {
 // Both shortage windows offer to start the mission for an ad.
 Node AddShortageButtons(Node body) {
   const Node buttons = AddRow(body, 28).Named("Buttons");
-  const Node watch = AddButton(buttons, {}, Face::secondary, "icons/video").Named("PlayForAd").MinWidth(400);
+  const Node watch = AddButton(buttons, {}, Face::secondary, "icons/video").Named("PlayForAd").Width(600);
+  watch["Label"].FontSize(36);
   MissionAdsButton& ads = watch.Add<MissionAdsButton>();
   ads.text = watch["Label"];
   ads.button = watch.OnClick(ads, &MissionAdsButton::ShowAdsForMissionWithoutEnergy);
@@ -54,6 +55,7 @@ Node AddEnergyBuy(Node canvas, SingletoneCanvasManager& overlay) {
   AddLabel(window.body, {"SingletoneModals", "energy_buy_text"});
   AddButton(AddShortageButtons(window.body), {"SingletoneModals", "to_shop"}, Face::confirm, "icons/shop")
       .Named("ToShop")
+      .Width(400)
       .OnClick([] { SingletoneCanvasManager::instance->GoToWindow("Shop"); });
   return window.root;
 }
@@ -62,7 +64,9 @@ Node AddEnergyRestored(Node canvas, SingletoneCanvasManager& overlay) {
   const WindowParts window = AddEnergyModal(canvas, overlay, "Energy Restored", "energy_restored_title");
   overlay.energyRestoredText = AddFigure(window.body, "icons/energy")["Label"].Named("FullEnergy");
   AddLabel(window.body, {"SingletoneModals", "energy_restored_text"});
-  AddButton(window.body, {"MainMenuInterface", "ok"}).Named("Ok").OnClick(overlay, &SingletoneCanvasManager::ClosePanel);
+  AddButton(window.body, {"MainMenuInterface", "ok"})
+      .Named("Ok")
+      .OnClick(overlay, &SingletoneCanvasManager::ClosePanel);
   return window.root;
 }
 
