@@ -121,6 +121,8 @@ void AddCampaignMap(Object& scene, const Menu& menu) {
   const Node canvas = AddCanvas(scene, "MapCanvas", MapScroll::kMapCanvasOrder);
   const Node overlay = AddBox(canvas, "MapOverlay").Size(0).At(Align::centre);
   overlay.Add<MapOverlay>().cam = camera;
+  // A name plate travels with the finger that pans from it. Taking the drag here keeps that from being a click.
+  overlay.Add<TouchArea>().onDrag.Add([] {});
 
   MenuManager& manager = menu.manager;
   for (const ChapterSetting& setting : DataManager::setting->chapters) {
