@@ -93,9 +93,9 @@ Game::~Game() {
   Time::SetWallClock({});
 }
 
-void Game::Step(double realSeconds) {
+void Game::Step(double realSeconds, bool layOut) {
   services_->world.Step(realSeconds);
-  services_->ui.Layout();
+  if (layOut) services_->ui.Layout();
   SavePreferences();
 }
 

@@ -35,7 +35,8 @@ class Game {
   // Quits in good order: the game saves, and its last requests get a moment to leave.
   ~Game();
 
-  void Step(double realSeconds);
+  // Laying out the interface is only of use to those who look at it or touch it.
+  void Step(double realSeconds, bool layOut = true);
   const DrawList& Draw();
 
  private:

@@ -92,15 +92,16 @@ TEST_F(WholeBattleTest, TheTutorialMissionLeadsToTheMenuByItself) {
 }
 
 TEST_F(WholeBattleTest, TheBotWinsTheFirstMissionsOnANewAccount) {
-  for (const char* number : {"1", "2", "3"}) EXPECT_EQ(Play(std::string("mission ") + number + "\nautoplay"), "win\n") << number;
+  for (const char* number : {"1", "2", "3"})
+    EXPECT_EQ(Play(std::string("mission ") + number + "\nautoplay"), "win\n") << number;
 }
 
 TEST_F(WholeBattleTest, AtDoubleSpeedAndThirtyFramesShotsHitAndEnemiesArrive) {
   game.frameSeconds = 1.0 / 30;
-  for (const BotStyle style : {BotStyle::playing, BotStyle::idle}) {
+  for (const bool idle : {false, true}) {
     Play("mission 2\ntap Speed\ntap Speed");
-    EXPECT_EQ(PlayBattle(game, style), style == BotStyle::playing);
-    EXPECT_EQ(Castle::instance->curHealth == 0, style == BotStyle::idle);
+    EXPECT_EQ(PlayBattle(game, {.idle = idle}), !idle);
+    EXPECT_EQ(Castle::instance->curHealth == 0, idle);
   }
 }
 

@@ -74,7 +74,7 @@ void Playtest::Frame() {
   RequireRunning();
   Http::Get().WaitUntilIdle();
   wallClock_ += frameSeconds;
-  game_->Step(frameSeconds);
+  game_->Step(frameSeconds, laysOut);
   if (World::Get().QuitRequested()) Quit();
   if (std::exchange(knownFaults_, Log::FaultCount()) != Log::FaultCount()) throw PlaytestError("the game had an error");
 }
@@ -111,9 +111,13 @@ void Playtest::LogIn() {
   Wait(0.3);
 }
 
+void Playtest::SkipTutorial() {
+  for (int pack = 0; pack < kTutorialPackCount; ++pack) DataManager::instance->tutorPackCompleted[pack] = 1;
+}
+
 void Playtest::StartMission(const MissionSetting& mission, int difficulty) {
   LogIn();
-  for (int pack = 0; pack < kTutorialPackCount; ++pack) DataManager::instance->tutorPackCompleted[pack] = 1;
+  SkipTutorial();
   ChooseMission(mission, difficulty);
   LoadScene(mission.sceneName);
 }

@@ -28,6 +28,8 @@ class Playtest {
   };
 
   double frameSeconds = 1.0 / 60;
+  // Off, frames take half the time, but nothing can be tapped or pictured.
+  bool laysOut = true;
 
   // Starts the game. The data folder also keeps the simulated time from one run to the next.
   explicit Playtest(Options options);
@@ -52,6 +54,8 @@ class Playtest {
   void LogIn();
   // Goes through the loading screen to that scene, until it takes taps.
   void LoadScene(const std::string& name);
+  // Marks every lesson as seen, on the device only.
+  void SkipTutorial();
   // Goes straight into that battle, for no energy and with the tutorial off. The mission must outlive it.
   void StartMission(const MissionSetting& mission, int difficulty = 0);
 

@@ -69,7 +69,7 @@ void StartMission(const Call& call) {
 
 void Autoplay(const Call& call) {
   if (call.Has(0) && call.words[0] != "idle") throw PlaytestError("expected: autoplay [idle]");
-  call.output << (PlayBattle(call.game, call.Has(0) ? BotStyle::idle : BotStyle::playing) ? "win\n" : "lose\n");
+  call.output << (PlayBattle(call.game, {.idle = call.Has(0)}) ? "win\n" : "lose\n");
 }
 
 constexpr Command kCommands[] = {
@@ -90,7 +90,8 @@ constexpr Command kCommands[] = {
      [](const Call& c) { c.game.LoadScene(c.words[0]); }},
     {"mission", "N|ID [DIFFICULTY]", 1, 2, "goes straight into campaign mission N, from 1, with the tutorial off",
      StartMission},
-    {"autoplay", "[idle]", 0, 1, "the bot plays this battle out (idle: builds nothing) and prints win or lose", Autoplay},
+    {"autoplay", "[idle]", 0, 1, "the bot plays this battle out (idle: builds nothing) and prints win or lose",
+     Autoplay},
     {"tree", "", 0, 0, "prints what is visible; * marks what takes taps",
      [](const Call& c) { c.output << c.game.Tree(); }},
     {"shot", "FILE", 1, 1, "writes a PNG", [](const Call& c) { c.game.Shot(c.words[0]); }},

@@ -7,15 +7,47 @@
 #include "engine/storage/Digest.h"
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
+#include "playtest/campaign/Campaign.h"
+#include "playtest/campaign/Survey.h"
 
 namespace wk {
 namespace {
 
-int Run(const Playtest::Options& options, const std::string& scriptFile) {
+struct Task {
+  std::string scriptFile;
+  bool campaign = false;
+  bool survey = false;
+  Plan plan;
+};
+
+void AddBalanceOptions(CLI::App& line, Task& task) {
+  Plan& plan = task.plan;
+  CLI::App& group =
+      *line.add_option_group("Balance", "The bot plays many missions and prints a table; see docs/balance.md");
+  CLI::Option* campaign = group.add_flag("--campaign", task.campaign, "Plays the campaign on what a new account earns");
+  CLI::Option* survey =
+      group.add_flag("--survey", task.survey, "Plays every mission and quest with everything unlocked")
+          ->excludes(campaign);
+  group.add_option("--from", plan.first, "The first mission, from 1")->check(CLI::PositiveNumber)->needs(survey);
+  group.add_option("--to", plan.last, "The last mission; in a survey the quests follow the campaign")
+      ->check(CLI::PositiveNumber);
+  group.add_option("--difficulty", plan.difficulty, "0, 1 or 2")->check(CLI::Range(0, 2))->needs(survey);
+  group.add_flag("--idle", plan.idle, "Builds and casts nothing")->needs(survey);
+  group.add_option("--only", plan.onlyKind, "Builds only this kind of tower, once it is open")->type_name("TOWER");
+  group.add_flag("--bare", plan.bare, "Studies nothing, and adds to the castle only what objectives need")
+      ->needs(campaign);
+  group.add_flag("--margin", plan.margin, "Also finds how much more health the enemies could have had");
+}
+
+int Run(const Playtest::Options& options, const Task& task) {
   try {
     Playtest game(options);
-    std::ifstream file(scriptFile);
-    RunScript(game, scriptFile.empty() ? std::cin : file, std::cout);
+    if (task.campaign || task.survey) {
+      if (!(task.campaign ? PlayCampaign : PlaySurvey)(game, task.plan, std::cout)) return 1;
+    } else {
+      std::ifstream file(task.scriptFile);
+      RunScript(game, task.scriptFile.empty() ? std::cin : file, std::cout);
+    }
   } catch (const std::exception& error) {
     Log::Fault("playtest: {}", error.what());
   }
@@ -28,12 +60,12 @@ int Run(const Playtest::Options& options, const std::string& scriptFile) {
 int main(int argc, char** argv) {
   wk::Playtest::Options options;
   wk::Game::Options& game = options.game;
-  std::string script;
+  wk::Task task;
   bool verbose = false;
 
   CLI::App line("Plays Wardkeep by a script, without a window and as fast as it can go.");
   line.footer(wk::ScriptHelp());
-  line.add_option("SCRIPT", script, "One command a line; standard input without it")->check(CLI::ExistingFile);
+  line.add_option("SCRIPT", task.scriptFile, "One command a line; standard input without it")->check(CLI::ExistingFile);
   line.add_option("--data", game.dataFolder, "The data folder; a new account without it")->type_name("DIR");
   line.add_option("--seed", game.seed, "Seeds the game's chance");
   line.add_option("--lang", options.language, "The device's language")->check(CLI::IsMember({"ru", "en"}));
@@ -45,6 +77,7 @@ int main(int argc, char** argv) {
     }
   };
   line.add_option_function<std::string>("--size", readSize, "The screen in pixels")->type_name("WxH");
+  wk::AddBalanceOptions(line, task);
   CLI11_PARSE(line, argc, argv);
 
   wk::Log::SetSink([verbose](wk::Log::Level level, std::string_view text) {
@@ -52,7 +85,7 @@ int main(int argc, char** argv) {
   });
   const bool temporary = game.dataFolder.empty();
   if (temporary) game.dataFolder = std::filesystem::temp_directory_path() / ("wardkeep-" + wk::RandomToken());
-  const int status = wk::Run(options, script);
+  const int status = wk::Run(options, task);
   if (temporary) std::filesystem::remove_all(game.dataFolder);
   return status;
 }

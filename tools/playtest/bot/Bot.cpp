@@ -33,13 +33,15 @@ bool UnderPressure() {
 bool Buy(const Purchase& purchase) {
   BuildManager& builder = *BuildManager::instance;
   Log::Info("Bot: {} {}", purchase.tower ? "upgrades" : "builds", purchase.kind->id);
-  return purchase.tower ? builder.BuyUpgrade(*purchase.tower) : builder.BuyTower(*purchase.kind, *purchase.tile) != nullptr;
+  return purchase.tower ? builder.BuyUpgrade(*purchase.tower)
+                        : builder.BuyTower(*purchase.kind, *purchase.tile) != nullptr;
 }
 
 // Gold that lies idle before the first wave is of no use, so the bot spends it as if pressed.
-void Spend() {
+void Spend(const BotStyle& style) {
   while (!GameManager::instance->IsOver()) {
-    const std::optional<Purchase> purchase = ChoosePurchase(!GameManager::instance->missionStarted || UnderPressure());
+    const std::optional<Purchase> purchase =
+        ChoosePurchase(!GameManager::instance->missionStarted || UnderPressure(), style.onlyKind);
     if (!purchase || !Buy(*purchase)) break;
   }
   if (UIManager::instance->sidePanelOpen) UIManager::instance->SwitchShowSidePanel();
@@ -63,16 +65,16 @@ void HurryIfTimed() {
 
 }  // namespace
 
-bool PlayBattle(Playtest& game, BotStyle style) {
+bool PlayBattle(Playtest& game, const BotStyle& style) {
   const Handle<GameManager> battle = GameManager::instance;
   if (!battle) throw PlaytestError("no battle is loaded");
   Caster caster;
   Resource poolWhenLastThought;
   for (double played = 0; !battle->IsOver(); played += kThinkingTime) {
     if (played > kLongestBattle) throw PlaytestError("the battle does not end");
-    if (style == BotStyle::playing) {
+    if (!style.idle) {
       const Resource& pool = DataManager::instance->resourcesForMission;
-      if (pool != poolWhenLastThought) Spend();
+      if (pool != poolWhenLastThought) Spend(style);
       poolWhenLastThought = pool;
       LearnSkills();
       caster.Think();

@@ -4,13 +4,16 @@ namespace wk {
 
 class Playtest;
 
-enum class BotStyle {
-  playing,
-  idle,  // builds and casts nothing
+struct TowerSetting;
+
+struct BotStyle {
+  bool idle = false;  // builds and casts nothing
+  // Once this kind is open, the bot builds no other, except what an objective asks for.
+  const TowerSetting* onlyKind = nullptr;
 };
 
 // Plays the loaded battle to its end, by the rules and through the operations behind the panels. True for a win.
 // Throws PlaytestError when there is no battle, or when it goes on for an hour.
-bool PlayBattle(Playtest& game, BotStyle style = BotStyle::playing);
+bool PlayBattle(Playtest& game, const BotStyle& style = {});
 
 }  // namespace wk

@@ -9,6 +9,7 @@
 #include "battle/flow/WaveGenerator.h"
 #include "battle/units/BuildManager.h"
 #include "battle/units/EnemySpawner.h"
+#include "battle/units/Teleport.h"
 #include "battle/units/Tower.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
@@ -20,6 +21,8 @@ constexpr float kStepLength = 0.7f;
 constexpr Vec2 kRangeOfUnitRadius{2.5f, 1.25f};
 // Keeps the logarithm of an undefended road finite.
 constexpr float kLeastHarm = 10;
+// About what difficulty and weather make of an enemy's health.
+constexpr float kToughness = 1.5f;
 
 std::vector<Vec2> StepsAlong(const Waypoints& way) {
   std::vector<Vec2> steps;
@@ -32,6 +35,21 @@ std::vector<Vec2> StepsAlong(const Waypoints& way) {
   return steps;
 }
 
+// Without the stretches that teleports spare this kind of enemy.
+std::vector<Vec2> StepsOf(const EnemySetting& enemy, EnemySpawner& spawner) {
+  const Way& way = *spawner.way;
+  std::vector<Vec2> steps = StepsAlong(enemy.moveType == MoveType::fly ? way.pointList_fly : way.pointList_ground);
+  const auto nearest = [&steps](const Object& place) {
+    return std::ranges::min_element(steps, std::less(), [&](Vec2 step) { return Distance(step, place.Position()); });
+  };
+  for (const Handle<Teleport>& teleport : spawner.Owner().AllInChildren<Teleport>()) {
+    if (teleport->element != enemy.element || teleport->moveType != enemy.moveType) continue;
+    const auto entry = nearest(teleport->Owner()), exit = nearest(*teleport->outPoint);
+    if (entry < exit) steps.erase(entry, exit);
+  }
+  return steps;
+}
+
 float ElementFactor(Element attack, Element enemy) {
   if (attack == Element::none) return 1;
   if (attack == enemy) return DataManager::setting->sameElementMult;
@@ -39,7 +57,8 @@ float ElementFactor(Element attack, Element enemy) {
 }
 
 float ArmourFactor(const TowerSetting& kind, const EnemySetting& enemy) {
-  for (const ReduceDamageAbility& armour : DataManager::setting->rankAbilities.at(enemy.rank - 1).reduceDamageAbilities) {
+  for (const ReduceDamageAbility& armour :
+       DataManager::setting->rankAbilities.at(enemy.rank - 1).reduceDamageAbilities) {
     if (armour.projectileType == kind.projectileType) return armour.value;
   }
   return 1;
@@ -68,7 +87,13 @@ float EffectPower(const Emplacement& tower, ModType type, const EnemySetting& en
 
 float DamagePerSecond(const Emplacement& tower, const EnemySetting& enemy) {
   const TowerSetting& kind = *tower.kind;
-  const float blows = kind.damage[tower.level] * kind.attackPerSecond[tower.level] * ArmourFactor(kind, enemy);
+  float blows = 0;
+  if (kind.type == TowerType::attack) {
+    const float blow = kind.damage[tower.level] * (1 + kind.critChance[tower.level] / 100) * ArmourFactor(kind, enemy);
+    // The last blow on each enemy is half wasted, which matters to heavy towers against small fry.
+    blows = blow / (1 + blow / (2 * kToughness * enemy.health)) /
+            (1 / kind.attackPerSecond[tower.level] + kind.lockTargetTime[tower.level]);
+  }
   return (blows + EffectPower(tower, ModType::tick_damage, enemy, 0)) * Victims(kind, tower.level) *
          ElementFactor(kind.element, enemy.element);
 }
@@ -98,10 +123,7 @@ Defence::Defence() {
     const EnemySetting& enemy = DataManager::setting->catalog.At<EnemySetting>(id);
     for (const Handle<EnemySpawner>& spawner : MissionManager::instance->enemySpawners) {
       Stream& stream = streams_.emplace_back(Stream{&enemy, health});
-      const Way& way = *spawner->way;
-      for (const Vec2 step : StepsAlong(enemy.moveType == MoveType::fly ? way.pointList_fly : way.pointList_ground)) {
-        stream.steps.push_back({step});
-      }
+      for (const Vec2 step : StepsOf(enemy, *spawner)) stream.steps.push_back({step});
       for (const Handle<Tower>& tower : BuildManager::instance->towerList) stream.Add(Emplacement::Of(*tower));
       total += health;
     }
@@ -121,7 +143,8 @@ void Defence::Stream::Add(const Emplacement& tower, float sign) {
   const float curse = EffectPower(tower, ModType::health_mod, *enemy, 1);
   for (Step& step : steps) {
     if (!tower.Reaches(step.position)) continue;
-    step.damage += damage;
+    if (kind.type == TowerType::attack) step.damage += damage;
+    if (kind.type == TowerType::support) step.poison = std::max(step.poison, damage);
     step.slow = std::min(step.slow, slow);
     step.curse = std::min(step.curse, curse);
   }
@@ -129,7 +152,7 @@ void Defence::Stream::Add(const Emplacement& tower, float sign) {
 
 float Defence::Stream::Harm() const {
   float harm = kLeastHarm;
-  for (const Step& step : steps) harm += step.damage / (step.slow * step.curse);
+  for (const Step& step : steps) harm += (step.damage + step.poison) / (step.slow * step.curse);
   return harm;
 }
 
@@ -148,7 +171,7 @@ float Defence::KillShare(const Emplacement& tower, bool standing) const {
   float share = 0;
   for (const Stream& stream : streams_) {
     Stream alone{stream.enemy, 0, stream.steps};
-    for (Step& step : alone.steps) step.damage = 0;
+    for (Step& step : alone.steps) step.damage = step.poison = 0;
     alone.Add(tower);
     const float own = alone.Harm() - kLeastHarm;
     share += stream.weight * own / (stream.Harm() + (standing ? 0 : own));

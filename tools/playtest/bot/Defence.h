@@ -35,7 +35,8 @@ class Defence {
   struct Step {
     Vec2 position;
     float damage = 0;  // a second
-    float slow = 1, curse = 1;
+    // Of each kind of aura only the strongest acts.
+    float poison = 0, slow = 1, curse = 1;
   };
   // One kind of enemy on one road.
   struct Stream {

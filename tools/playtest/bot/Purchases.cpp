@@ -23,7 +23,8 @@ constexpr float kGoodEnough = 0.7f;
 
 class Market {
  public:
-  Market() {
+  explicit Market(const TowerSetting* onlyKind)
+      : onlyKind_(onlyKind && BuildManager::IsOpen(*onlyKind) ? onlyKind : nullptr) {
     for (const Handle<Tower>& tower : BuildManager::instance->towerList) OfferUpgrade(*tower);
     for (const auto* tiles : {&Field::instance->buildTiles, &Field::instance->mineTiles}) {
       for (const Handle<TileObject>& tile : *tiles) {
@@ -48,6 +49,7 @@ class Market {
 
   void OfferTower(const TowerSetting& kind, TileObject& tile) {
     if (!BuildManager::IsOpen(kind)) return;
+    if (onlyKind_ && &kind != onlyKind_ && !needs_.WantsAnother(kind)) return;
     const Emplacement tower{&kind, 0, tile.Owner().Position()};
     const bool mines = kind.type == TowerType::mining;
     const float kills = mines ? KillShareAround(tower) : defence_.KillShare(tower, false);
@@ -88,6 +90,7 @@ class Market {
     return share;
   }
 
+  const TowerSetting* onlyKind_;
   Defence defence_;
   Needs needs_;
   std::vector<Purchase> offers_;
@@ -95,6 +98,8 @@ class Market {
 
 }  // namespace
 
-std::optional<Purchase> ChoosePurchase(bool underPressure) { return Market().Choose(underPressure); }
+std::optional<Purchase> ChoosePurchase(bool underPressure, const TowerSetting* onlyKind) {
+  return Market(onlyKind).Choose(underPressure);
+}
 
 }  // namespace wk

@@ -22,6 +22,6 @@ struct Purchase {
 };
 
 // What is best bought now; nothing when it is better to save. Under pressure it saves for nothing.
-std::optional<Purchase> ChoosePurchase(bool underPressure);
+std::optional<Purchase> ChoosePurchase(bool underPressure, const TowerSetting* onlyKind);
 
 }  // namespace wk

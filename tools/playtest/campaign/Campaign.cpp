@@ -1,0 +1,119 @@
+#include "playtest/campaign/Campaign.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "frame/MenuManager.h"
+#include "frame/SceneLoader.h"
+#include "online/protocol/Periods.h"
+#include "playtest/Playtest.h"
+#include "playtest/campaign/Steward.h"
+#include "playtest/campaign/Table.h"
+#include "state/DataManager.h"
+#include "state/MissionProgress.h"
+#include "state/config/Settings.h"
+#include "state/config/TowerSetting.h"
+
+namespace wk {
+namespace {
+
+constexpr int kMostAttempts = 8;
+// The first chapter is played at one sitting; after it the castle gets time to catch up every so many missions.
+constexpr int kMissionsPerSitting = 5;
+constexpr double kResultSeconds = 2.5;
+constexpr double kSecondsPerDay = 24 * 3600;
+
+class Campaigner {
+ public:
+  Campaigner(Playtest& game, const Plan& plan) : game_(game), plan_(plan), battles_(game, plan), began_(Time::Wall()) {
+    game_.LoadScene(SceneLoader::kMainMenu);
+  }
+
+  Table::Row Conquer(const MissionSetting& mission) {
+    const int index = mission.missionSceneIndex;
+    Table::Row row{&mission};
+    Tend();
+    if (index >= kMissionsPerChapter && index % kMissionsPerSitting == 0) Rest();
+    while (!row.last.won && row.attempts < kMostAttempts) {
+      if (row.attempts > 0 || !UnlockTowersOf(mission)) Regroup(mission);
+      ++row.attempts;
+      if (!UnlockTowersOf(mission)) continue;
+      if (plan_.margin && !row.margin) row.margin = battles_.Margin(mission, 0);
+      row.last = Play(mission);
+    }
+    row.day = 1 + (Time::Wall() - began_) / kSecondsPerDay;
+    return row;
+  }
+
+ private:
+  // From the menu, and back to it with whatever the battle paid.
+  Outcome Play(const MissionSetting& mission) {
+    const int shortfall = EnergyPrice(mission, 0) - DataManager::instance->curEnergy;
+    if (shortfall > 0) Pass(shortfall * kEnergyPointPeriod.count(), "energy");
+    ChooseMission(mission, 0);
+    MenuManager::instance->LoadLevel();
+    game_.Until([] { return !SceneLoader::instance->Busy(); }, "the battle");
+    const Outcome outcome = battles_.Fight();
+    game_.Wait(kResultSeconds);
+    game_.LoadScene(SceneLoader::kMainMenu);
+    return outcome;
+  }
+
+  void Tend() {
+    if (plan_.bare) return;
+    KeepWorkersBusy();
+    FillSpellLoadout();
+  }
+
+  // Until the balance pays for no more work.
+  void Rest() {
+    for (Tend(); AwaitWorker();) Tend();
+  }
+
+  // Earns something more before the next try.
+  void Regroup(const MissionSetting& mission) {
+    if (mission.missionSceneIndex > 0) Play(*DataManager::setting->missions[mission.missionSceneIndex - 1]);
+    Rest();
+  }
+
+  bool UnlockTowersOf(const MissionSetting& mission) {
+    while (const TowerSetting* tower = MissingTower(mission)) {
+      WorkTowards(*tower->buildScienceSetting);
+      if (!AwaitWorker()) return false;
+    }
+    return true;
+  }
+
+  bool AwaitWorker() {
+    const std::optional<int> seconds = SecondsUntilWorkerIsFree();
+    if (seconds) Pass(*seconds, "a worker");
+    return seconds.has_value();
+  }
+
+  void Pass(double seconds, std::string_view what) {
+    Log::Info("Steward: waits {} s for {}", seconds, what);
+    game_.Skip(seconds);
+    game_.Wait(2);
+  }
+
+  Playtest& game_;
+  const Plan& plan_;
+  Battles battles_;
+  double began_;
+};
+
+}  // namespace
+
+bool PlayCampaign(Playtest& game, const Plan& plan, std::ostream& output) {
+  Campaigner campaigner(game, plan);
+  std::vector<const MissionSetting*> missions = DataManager::setting->missions;
+  missions.resize(std::min<std::size_t>(missions.size(), plan.last));
+  Table table(output, std::ssize(missions));
+  for (const MissionSetting* mission : missions) {
+    const Table::Row row = campaigner.Conquer(*mission);
+    table.Add(row);
+    if (!row.last.won) break;
+  }
+  return table.Finish();
+}
+
+}  // namespace wk
