@@ -1,6 +1,6 @@
 #include "campaign/BookPanel.h"
-#include "castle/MobDescriptionPopup.h"
 #include "campaign/ChestRewardGenerator.h"
+#include "castle/MobDescriptionPopup.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +9,7 @@
 #include "frame/SingletoneCanvasManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
+#include "store/ShopManager.h"
 
 namespace wk {
 namespace {
@@ -125,6 +126,7 @@ void MenuManager::ShowMobDetails(const EnemySetting& setting) {
 
 void MenuManager::OpenShop(ShopOpenPlacement placement) {
   DataManager::instance->shopOpenPlacement = placement;
+  if (ShopManager::instance && ShopManager::instance->Live()) ShopManager::instance->CheckOpenPlacement();
   OpenNormalPanel("Shop");
 }
 

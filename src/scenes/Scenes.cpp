@@ -14,6 +14,7 @@ Scene StartScene(const Deployment& deployment) {
             BuildLoadingScreen(scene);
             BuildOverlay(scene, deployment);
             BuildAdCard(scene);
+            BuildPurchaseSheet(scene);
             BuildStartScreen(scene);
           }};
 }

@@ -10,6 +10,7 @@
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "store/AnalyticsManager.h"
+#include "store/ShopManager.h"
 
 namespace wk {
 namespace {
@@ -104,7 +105,7 @@ void AdsManager::RewardedSuccessful() {
   Log::Info("Rewarded Successful");
   switch (std::exchange(rewardType, RewardType::none)) {
     case RewardType::multiple_win_reward: MissionManager::instance->MultipleMissionResourceReward(); break;
-    case RewardType::give_chest:
+    case RewardType::give_chest: ShopManager::instance->GiveOrdinaryChest(); break;
     case RewardType::none: break;
     case RewardType::no_energy_mission_restart:
       Time::scale = 1;

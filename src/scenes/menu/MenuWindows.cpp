@@ -20,6 +20,7 @@ void AddMenuWindows(const Menu& menu) {
   menu.Opener("SettingsButton").OnClick(menu.manager, &MenuManager::OpenSettings);
 
   // The shop.
+  AddShop(menu);
 
   AddStartResourcesModal(menu);
   AddInfoModal(menu);

@@ -22,6 +22,7 @@ void AddMail(const Menu& menu);
 void AddDeleteAccountModal(const Menu& menu);
 
 // The shop.
+void AddShop(const Menu& menu);
 
 void AddStartResourcesModal(const Menu& menu);
 

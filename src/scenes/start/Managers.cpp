@@ -1,10 +1,11 @@
-#include "battle/units/EnemyManager.h"
 #include "battle/flow/StartedMissionLoader.h"
+#include "battle/units/EnemyManager.h"
 #include "campaign/ExperienceManager.h"
 #include "castle/EnergyManager.h"
 #include "castle/ScienceMultipliers.h"
 #include "castle/UpgradeTimers.h"
 #include "engine/core/Object.h"
+#include "frame/AlertIconManager.h"
 #include "frame/AssetBundleManager.h"
 #include "frame/AudioManager.h"
 #include "frame/LocalizationManager.h"
@@ -19,8 +20,8 @@
 #include "state/config/Settings.h"
 #include "store/AdsManager.h"
 #include "store/AnalyticsManager.h"
+#include "store/PurchaseManager.h"
 #include "store/PushNotificationManager.h"
-#include "frame/AlertIconManager.h"
 #include "store/RateApp.h"
 
 namespace wk {
@@ -41,6 +42,7 @@ void BuildManagers(Object& scene, const Deployment& deployment) {
   scene.AddChild("AlertIconManager").Add<AlertIconManager>();
   scene.AddChild("AnalyticsManager").Add<AnalyticsManager>();
   scene.AddChild("AdsManager").Add<AdsManager>();
+  scene.AddChild("PurchaseManager").Add<PurchaseManager>();
   scene.AddChild("PushNotificationManager").Add<PushNotificationManager>();
   scene.AddChild("RateApp").Add<RateApp>().url_android = deployment.storePageLink;
   scene.AddChild("EnemyManager").Add<EnemyManager>();

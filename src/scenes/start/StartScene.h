@@ -11,10 +11,11 @@ struct Deployment;
 // The keys of the advice texts.
 std::vector<std::string> AdviceKeys();
 
-// These three outlive the scene.
+// These outlive the scene.
 void BuildManagers(Object& scene, const Deployment& deployment);
 void BuildLoadingScreen(Object& scene);
 void BuildAdCard(Object& scene);
+void BuildPurchaseSheet(Object& scene);
 
 void BuildStartScreen(Object& scene);
 

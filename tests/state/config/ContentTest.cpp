@@ -91,6 +91,12 @@ TEST(Content, FaultsNameTheirFileAndLine) {
       {{"sciences/a.yaml", "a:\n  buildScienceLevels: [{price: {gold: 1}}]"},
        "sciences/a.yaml:2: ",
        "talent medals only"},
+      {{"settings/z.yaml", "shop:\n  exchangeCource: {gold: {wood: 0}}"},
+       "settings/z.yaml:2: ",
+       "rate must be above 0"},
+      {{"settings/z.yaml", "shop:\n  exchangeCource: {gold: {wood: 2}, wood: {iron: 2}, iron: {gold: 1}}"},
+       "settings/z.yaml:2: ",
+       "a round trip through the exchange gains"},
       {{"Localization/A.csv", "Key,ru,en\nhi,Привет,Hi, you"}, "Localization/A.csv:2: ", "more cells than the header"}};
 
   const ContentFile settings{"settings/a.yaml", "maxMana: 9"};

@@ -94,5 +94,6 @@ void CheckMissions(ContentCheck& check);
 void CheckMaps(ContentCheck& check);
 void CheckCastle(ContentCheck& check);
 void CheckProgress(ContentCheck& check);
+void CheckShop(ContentCheck& check);
 
 }  // namespace wk
