@@ -12,7 +12,7 @@ struct ChestRewardSetting;
 struct CompanyLeagueData;
 struct ScienceSetting;
 
-// Fills chests. Each slot holds one material or one item; the player's league and research better the odds.
+// Fills chests with loot.
 class ChestRewardGenerator : public Component {
  public:
   // Positions in Settings::chestSetting.
@@ -29,8 +29,6 @@ class ChestRewardGenerator : public Component {
   static int SlotCount(const ChestRewardSetting& setting);
   // The player's league, or the chest's own where that is higher.
   static const CompanyLeagueData& League(const ChestRewardSetting& setting);
-  // Percent of the slots that hold an item.
-  static float ItemChance(const CompanyLeagueData& league);
 
   void Awake() override { instance = this; }
 };

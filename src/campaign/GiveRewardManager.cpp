@@ -43,7 +43,11 @@ void GiveRewardItem::Show(const RewardData& reward) {
                        : Localize(IsMaterial(reward.type) ? "Resources" : "ITEMS", look.nameKey);
 }
 
-void GiveRewardManager::GiveReward(const std::vector<Resource>& bundles) {
+void GiveRewardManager::GiveReward(const std::vector<Resource>& bundles, bool fromPremiumChest) {
+  const ChestLook& chest = fromPremiumChest ? premiumChest : ordinaryChest;
+  shutChestImage->sprite = chest.shut;
+  openChestImage->sprite = chest.open;
+
   rewardDataList.clear();
   for (const Resource& bundle : bundles) std::ranges::copy(RewardCells(bundle), std::back_inserter(rewardDataList));
 

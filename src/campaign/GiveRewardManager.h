@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
 #include "state/config/Resource.h"
 
 namespace wk {
@@ -35,9 +36,16 @@ class GiveRewardItem : public Component {
 // The panel through which every reward of the main menu reaches the player.
 class GiveRewardManager : public Component {
  public:
+  struct ChestLook {
+    Sprite shut, open;
+  };
+
   static inline Handle<GiveRewardManager> instance;
 
   Handle<Object> rewardPanel;
+  // The prizes leap out of a chest.
+  Handle<Image> shutChestImage, openChestImage;
+  ChestLook ordinaryChest, premiumChest;
   Handle<Object> itemParent;
   // Carries a GiveRewardItem. Its first child is what can be seen, and starts hidden.
   Template itemPref;
@@ -46,7 +54,7 @@ class GiveRewardManager : public Component {
   std::vector<RewardData> rewardDataList;
 
   // The balance grows at once. The panel stays open until the player closes it, which raises OnRewardReceived.
-  void GiveReward(const std::vector<Resource>& bundles);
+  void GiveReward(const std::vector<Resource>& bundles, bool fromPremiumChest = false);
   void GetRewardAndClose();
   void CheckGiveDailyRewardAfterTutorial();
   void GiveTestReward() { GiveReward({testReward}); }

@@ -60,8 +60,7 @@ void WeatherBlock::SetupBlock(const GlobalEffectSetting& setting, bool isPaper) 
 
 void WeatherBlock::ShowDetailsPopup() {
   if (InBattle()) return PopupManager::instance->ShowWeatherPopup(*globalEffectSetting);
-  const auto& card = MissionDescription::instance;
-  if (card && card->Live()) card->ShowWeatherDetailsPopup(*globalEffectSetting);
+  if (auto* card = Owner().GetInParents<MissionDescription>()) card->ShowWeatherDetailsPopup(*globalEffectSetting);
 }
 
 void MissionDescription::UpdatePanel(const MissionSetting& setting, bool isRestartMission, bool /*isNextMission*/) {

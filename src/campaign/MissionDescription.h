@@ -38,6 +38,8 @@ class MissionDescription : public Component {
   static inline Handle<MissionDescription> instance;
 
   bool isPaper = false;
+  // The quest book's card lives beside the map's, which remains the `instance`.
+  bool isQuestCard = false;
   Handle<Text> missionName, missionDescription;
   Template weatherItemPref;  // optional
   Handle<Object> weatherItemParent;
@@ -60,7 +62,9 @@ class MissionDescription : public Component {
   void DeselectAllMobs() { SelectMob(nullptr); }
   void ScrollToItem(Object& targetItem);
 
-  void Awake() override { instance = this; }
+  void Awake() override {
+    if (!isQuestCard) instance = this;
+  }
 
  private:
   void SetupObjectives(const MissionSetting& setting);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "frame/EventManager.h"
+#include "campaign/GiveRewardManager.h"
 #include "state/DataManager.h"
 
 namespace wk {
@@ -20,6 +21,8 @@ void EnergyIndicator::OnEnable() { Listen(EventManager::OnChangeEnergy, &EnergyI
 void EnergyIndicator::UpdateEnergy() {
   energyText->text = fmt::format("{}/{}", DataManager::instance->curEnergy, DataManager::instance->maxEnergy);
 }
+
+void GetEnergyPotion::GetOneEnergyPotion() { GiveRewardManager::instance->GiveReward({{.energyPotion = 1}}); }
 
 Routine EnergyRestoredPanel::AnimationCor() {
   fill->fillAmount = glowGroup->alpha = 0;

@@ -16,6 +16,12 @@ class EnergyIndicator : public Component {
   void Start() override { UpdateEnergy(); }
 };
 
+// For a button that makes a gift of one potion.
+class GetEnergyPotion : public Component {
+ public:
+  void GetOneEnergyPotion();
+};
+
 // A bar that fills and flashes while the buttons under it wait.
 class EnergyRestoredPanel : public Component {
  public:

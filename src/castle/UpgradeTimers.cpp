@@ -6,6 +6,7 @@
 #include "state/config/BuildScienceSetting.h"
 #include "castle/BuildScienceManager.h"
 #include "castle/ScienceManager.h"
+#include "campaign/AchivementCollector.h"
 #include "state/config/ScienceSetting.h"
 
 namespace wk {
@@ -54,6 +55,7 @@ void UpgradeTimers::UpgradeBuilding(const BuildScienceSetting& setting) {
 void UpgradeTimers::UpgradeScience(const ScienceSetting& setting) {
   ++DataManager::instance->scienceItemDatas[setting.itemIndex].level;
   if (ScienceManager::instance) ScienceManager::instance->Refresh();
+  if (AchivementCollector::instance) AchivementCollector::instance->CheckLearnedScience(setting);
 }
 
 void UpgradeTimers::AbandonAll() {

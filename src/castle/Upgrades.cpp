@@ -7,6 +7,7 @@
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
 #include "state/TimerManager.h"
+#include "campaign/AchivementCollector.h"
 #include "state/config/Research.h"
 
 namespace wk {
@@ -37,7 +38,11 @@ template <class Setting>
 bool Begin(const Setting& setting, WorkSlots<Setting>& slots, const std::string& link, int backendId) {
   if (!CanStartUpgrade(setting)) return false;
   const bool tester = DataManager::instance->isTesterBuild;
-  if (!tester) ResourceManager::instance->RemoveResources(UpgradePrice(setting));
+  if (!tester) {
+    const Resource price = UpgradePrice(setting);
+    ResourceManager::instance->RemoveResources(price);
+    AchivementCollector::instance->AddUseResource(price);
+  }
   LoginManager::instance->SendWebRequest(link,
                                          GetInfoP2_big{LoginManager::PlayerId(), backendId, NextLevel(setting) + 1});
   TimerManager::instance->StartTimer(setting.itemName, UpgradeDuration(setting, tester));

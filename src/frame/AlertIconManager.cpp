@@ -8,6 +8,7 @@
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
+#include "campaign/RewardGalleryManager.h"
 #include "state/config/Settings.h"
 
 namespace wk {
@@ -33,14 +34,6 @@ void ShowServerAlerts(const std::string& answer) {
   Light(&Links::ratingAlert, alerts.new_rating);
   Light(&Links::settingAlert, alerts.new_setting);
   Light(&Links::questAlert, alerts.new_dailyQuest);
-}
-
-bool GalleryRewardWaits() {
-  const DataManager& data = *DataManager::instance;
-  const auto& levels = DataManager::setting->rewardGallery;
-  const auto unreached = std::ranges::find_if(
-      levels, [&](const auto& level) { return level.experienceTrashold > data.rewardGalleryPoints; });
-  return data.rewardGalleryReceived < unreached - levels.begin();
 }
 
 }  // namespace
@@ -72,7 +65,7 @@ void AlertIconManager::OnMenuShown() {
   LoginManager& login = *LoginManager::instance;
   if (!Links::instance || !login.loggedIn) return;
   login.SendWebRequest(login.alertLink, GetInfo_small{login.PlayerId()}, ShowServerAlerts);
-  Light(&Links::rewardGalleryAlert, GalleryRewardWaits());
+  Light(&Links::rewardGalleryAlert, RewardGalleryManager::RewardWaits());
   for (const Action& action : std::exchange(alertActionList_, {})) Run(action);
 }
 

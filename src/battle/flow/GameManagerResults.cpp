@@ -17,6 +17,7 @@
 #include "state/ResourceManager.h"
 #include "state/config/Schema.h"
 #include "state/config/Settings.h"
+#include "campaign/AchivementCollector.h"
 #include "store/AnalyticsManager.h"
 
 namespace wk {
@@ -131,6 +132,7 @@ void GameManager::GiveMissionReward() {
     ResourceManager::instance->AddMissionResources({.coins = diffCoinReward}, false);
   }
   ResourceManager::instance->AddResources(data.resourcesForMission);
+  AchivementCollector::instance->AddMineResource(data.resourcesForMission);
   ExperienceManager::instance->AddExperience(curMissionPoints, true);
 }
 

@@ -10,12 +10,11 @@
 #include "engine/core/Random.h"
 #include "frame/AudioManager.h"
 #include "frame/EventManager.h"
-#include "frame/LocalizationManager.h"
-#include "frame/WeightedDraw.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
 #include "state/ResourceManager.h"
-#include "state/config/Schema.h"
+#include "state/Loot.h"
+#include "state/config/Settings.h"
 
 namespace wk {
 namespace {
@@ -23,23 +22,10 @@ namespace {
 // Percentages, before the league's bonus.
 constexpr float kRewardChance = 15;
 constexpr float kThirdSlotChance = 15;
-constexpr float kItemChance = 30;
-
-struct Amount {
-  float least, most, perLeagueBonus;
-};
-constexpr PerMaterial<Amount> kAmounts{{80, 120, 7}, {60, 100, 6}, {40, 80, 5}, {20, 40, 4},
-                                       {10, 20, 3},  {5, 10, 2},   {3, 5, 1}};
 
 // A player without a league counts with the first.
 const CompanyLeagueData& League() {
   return DataManager::setting->companyLeagueDatas.at(std::max(DataManager::instance->curCompanyLeagueIndex, 0));
-}
-
-float LearnedFactor(const std::vector<const ScienceSetting*>& sciences) {
-  float factor = 1;
-  for (const ScienceSetting* science : sciences) factor += DataManager::instance->ScienceValue(*science) - 1;
-  return factor;
 }
 
 void ShowHintAtSpawnerOfWave() {
@@ -52,8 +38,6 @@ void ShowHintAtSpawnerOfWave() {
 
 void WaveRewardGenerator::Start() {
   leagueBonusChance = League().waveRewardChanceBonus;
-  getTalantMedalChanceMult = LearnedFactor(DataManager::setting->talantMedalChanceSciences);
-  getDrawingChanceMult = LearnedFactor(DataManager::setting->drawingChanceSciences);
 }
 
 void WaveRewardGenerator::GetWaveReward() {
@@ -62,14 +46,7 @@ void WaveRewardGenerator::GetWaveReward() {
   reward = {};
   if (!WavePays()) return;
 
-  const float itemShare = itemChanceMult * (leagueBonusChance + kItemChance);
-  for (int slots = SlotCount(); slots > 0; --slots) {
-    if (GetRandomWeightedIndex(std::array{100 - itemShare, itemShare}) == 0) {
-      AddMaterial();
-    } else {
-      AddItem();
-    }
-  }
+  for (int slots = SlotCount(); slots > 0; --slots) reward += Loot(League()).RollSlot();
   ResourceManager::instance->AddMissionResources(reward, false);
   WaveGenerator::instance->waveDataList.at(wave).reward = reward;
   WavesPanel::instance->SetupWaveReward(wave, reward);
@@ -92,38 +69,6 @@ int WaveRewardGenerator::SlotCount() const {
   if (leagueBonusChance * slotAmountMult >= Random::Range(0, 100)) ++slots;
   Log::Info("Reward slot amount = {}", slots);
   return slots;
-}
-
-void WaveRewardGenerator::AddMaterial() {
-  const ResourceType material = Random::Pick(kMaterials);
-  const auto [least, most, perLeagueBonus] = kAmounts[material];
-  const int amount = RoundToInt(rewardAmountMult * (Random::Range(least, most) + perLeagueBonus * leagueBonusChance));
-  reward[material] += amount;
-  Log::Info("Slot = {} x{}", EnumName(material), amount);
-}
-
-void WaveRewardGenerator::AddItem() {
-  using enum Resource::ResourceType;
-  constexpr std::array kItems{coin, talant_medal, drawing, science_book, energy_potion};
-  const float medalWeight = RoundToInt(getTalantMedalChanceMult * 20);
-  const float drawingWeight = RoundToInt(getDrawingChanceMult * 20);
-  const ResourceType item =
-      kItems.at(GetRandomWeightedIndex(std::array<float, 5>{15, medalWeight, drawingWeight, 10, 10}));
-  if (item == science_book) return AddVolume();
-  const int amount = item == energy_potion ? 1 : Random::Range(1, 3);
-  reward.Add(item, amount);
-  Log::Info("Slot = {} x{}", EnumName(item), amount);
-}
-
-// A quality that has no volume pays a material instead.
-void WaveRewardGenerator::AddVolume() {
-  const int quality = GetRandomWeightedIndex(League().rewardItemQualityProbability);
-  std::vector<const VolumeSetting*> volumes = DataManager::setting->volumeSettings;
-  std::erase_if(volumes, [&](const VolumeSetting* volume) { return volume->volumeQuality != quality; });
-  if (volumes.empty()) return AddMaterial();
-  const VolumeSetting& volume = *Random::Pick(volumes);
-  reward.Add(ResourceType::science_book, 1, volume.itemIndex);
-  Log::Info("Slot = science_book '{}' x1", Localize("BookScience", volume.itemName_key));
 }
 
 }  // namespace wk

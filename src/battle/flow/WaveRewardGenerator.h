@@ -13,11 +13,7 @@ class WaveRewardGenerator : public Component {
   Resource reward;  // of the latest wave
   float leagueBonusChance = 0;
   float chanceGetRewardMult = 1;
-  float itemChanceMult = 1;
   float slotAmountMult = 1;
-  float rewardAmountMult = 1;
-  float getTalantMedalChanceMult = 1;
-  float getDrawingChanceMult = 1;
 
   // For the wave that the MissionManager has just seen completed.
   void GetWaveReward();
@@ -28,9 +24,6 @@ class WaveRewardGenerator : public Component {
  private:
   bool WavePays() const;
   int SlotCount() const;
-  void AddMaterial();
-  void AddItem();
-  void AddVolume();
 };
 
 }  // namespace wk

@@ -86,7 +86,10 @@ void AddProfile(const Menu& menu) {
 
   AddLabel(pages.right, {"BookPanel", "titles"}, Style::paperTitle);
   AddDivider(pages.right, "ui/divider-paper");
-  menu.links.titleAlert = AddBadge(AddTitle(pages.right, {"BookPanel", "campaign"}, profile.title), "!").Hidden();
+  const Node league = AddTitle(pages.right, {"BookPanel", "campaign"}, profile.title).Named("CampaignTitle");
+  league.OnClick([] { MenuManager::instance->OpenScrollPanel("Leagues"); });
+  AddIcon(league, "icons/info", 48).At(Align::right, {-20, 0});
+  menu.links.titleAlert = AddBadge(league, "!").Hidden();
   AddTitle(pages.right, {"BookPanel", "building"}, profile.buildTitle);
   AddTitle(pages.right, {"BookPanel", "science"}, profile.scienceTitle);
   AddSeason(pages.right, profile);

@@ -11,6 +11,11 @@ void AddMenuWindows(const Menu& menu) {
   // The campaign and its rewards.
   AddRewardPanel(menu);
   AddChests(menu);
+  AddQuests(menu);
+  AddDailyReward(menu);
+  AddAchievements(menu);
+  AddRewardGallery(menu);
+  AddLeagues(menu);
 
   // The account.
   AddProfile(menu);

@@ -14,6 +14,11 @@ void AddAcademy(const Menu& menu);
 // The campaign and its rewards.
 void AddRewardPanel(const Menu& menu);
 void AddChests(const Menu& menu);
+void AddQuests(const Menu& menu);
+void AddDailyReward(const Menu& menu);
+void AddAchievements(const Menu& menu);
+void AddRewardGallery(const Menu& menu);
+void AddLeagues(const Menu& menu);
 
 // The account.
 void AddProfile(const Menu& menu);

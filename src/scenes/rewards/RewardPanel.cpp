@@ -13,8 +13,10 @@
 namespace wk {
 namespace {
 
+constexpr Vec2 kPrizeSize{186, 218};
+
 void BuildPrize(Object& object) {
-  GiveRewardItem& item = object.Add<GiveRewardItem>();
+  GiveRewardItem& item = Node(object).Size(kPrizeSize.x, kPrizeSize.y).Add<GiveRewardItem>();
   const Node prize = AddBox(object, "Prize").Fill().Hidden();
   prize.Add<CanvasGroup>();
   prize.Add<Animator>("reward-prize");
@@ -26,11 +28,14 @@ void BuildPrize(Object& object) {
 }
 
 // It rattles while the panel waits, and bursts open with the first prize.
-void AddBurstingChest(Node column) {
+void AddBurstingChest(Node column, GiveRewardManager& manager) {
   const Node stage = AddBox(column, "Stage").Size(330, 290);
   AddShine(stage, 1100);
-  AddIcon(stage, "items/chest").Named("Shut").Fill();
-  const Node open = AddIcon(stage, "items/chest-open").Named("Open").Fill().Hidden();
+  manager.shutChestImage = AddIcon(stage).Named("Shut").Fill();
+  const Node open = AddIcon(stage).Named("Open").Fill().Hidden();
+  manager.openChestImage = open;
+  manager.ordinaryChest = {"items/chest", "items/chest-open"};
+  manager.premiumChest = {"items/chest-premium", "items/chest-premium-open"};
   AddBox(open, "Burst").Size(0).At(Align::centre).Add<ParticleImage>("ui/burst").Owner().localScale = {2, 2};
   stage.Add<Animator>("reward-chest");
 }
@@ -46,9 +51,9 @@ void AddRewardPanel(const Menu& menu) {
   AddBox(panel, "Motes").Size(0).At(Align::centre).Add<ParticleImage>("ui/motes");
 
   const Node column = AddColumn(panel, 22, Align::centre).At(Align::centre).Pad({0, 110, 0, 0});
-  AddBurstingChest(column);
+  AddBurstingChest(column, manager);
   AddRibbon(column, {"Modals", "reward"}).At(Align::top);
-  manager.itemParent = AddBox(AddRow(column), "Prizes").Grid({186, 218}, 4, 9).Aligned(Align::top_left);
+  manager.itemParent = AddBox(AddRow(column), "Prizes").Grid(kPrizeSize, 4, 9).Aligned(Align::top_left);
   manager.itemPref = {"Reward", BuildPrize};
   AddButton(AddRow(column), {"Modals", "take"})
       .Named("TakeReward")

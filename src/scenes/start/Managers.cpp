@@ -22,6 +22,8 @@
 #include "store/AnalyticsManager.h"
 #include "store/PurchaseManager.h"
 #include "store/PushNotificationManager.h"
+#include "frame/AlertIconManager.h"
+#include "campaign/AchivementCollector.h"
 #include "store/RateApp.h"
 
 namespace wk {
@@ -49,6 +51,7 @@ void BuildManagers(Object& scene, const Deployment& deployment) {
   scene.AddChild("StartPanelsShowQueue").Add<StartPanelsShowQueue>();
 
   scene.AddChild("ExperienceManager").Add<ExperienceManager>();
+  scene.AddChild("AchivementCollector").Add<AchivementCollector>();
   scene.AddChild("StartedMissionLoader").Add<StartedMissionLoader>();
   AssetBundleManager& bundles = scene.AddChild("AssetBundleManager").Add<AssetBundleManager>(deployment);
   if (settings.startTutorialMission) bundles.scenesInBuild = {settings.startTutorialMission->sceneName};

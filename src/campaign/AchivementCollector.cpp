@@ -1,0 +1,108 @@
+#include "campaign/AchivementCollector.h"
+
+#include "battle/flow/Spell.h"
+#include "battle/units/Enemy.h"
+#include "battle/units/Tower.h"
+#include "campaign/Achievements.h"
+#include "campaign/AchivementManager.h"
+#include "engine/core/Log.h"
+#include "frame/EventManager.h"
+#include "frame/LocalizationManager.h"
+#include "frame/SceneLoader.h"
+#include "online/LoginManager.h"
+#include "state/config/ScienceSetting.h"
+#include "state/config/Settings.h"
+#include "state/config/SpellSetting.h"
+#include "state/DataManager.h"
+#include "store/AnalyticsManager.h"
+
+namespace wk {
+namespace {
+
+void Count(std::map<ResourceType, int>& tally, const Resource& bundle) {
+  for (int number = 0; number <= static_cast<int>(ResourceType::science_book); ++number) {
+    const auto type = static_cast<ResourceType>(number);
+    tally[type] += std::max(RoundToInt(bundle.Amount(type)), 0);
+  }
+}
+
+template <class Kind, class Name>
+int SumOver(const std::vector<const Kind*>& filter, Name name, std::map<std::string, int>& tally) {
+  int sum = 0;
+  for (const Kind* kind : filter) sum += tally[kind->*name];
+  return sum;
+}
+
+}  // namespace
+
+void AchivementCollector::OnEnable() {
+  const auto count = [this](EventManager::Method& event, AchivementType type) {
+    Listen(event, [this, type] { ++counters_.happenings[type]; });
+  };
+  count(EventManager::OnCrit, AchivementType::crit);
+  count(EventManager::OnBurn, AchivementType::burn);
+  count(EventManager::OnSick, AchivementType::sick);
+  count(EventManager::OnKillContrElement, AchivementType::kill_contrElement);
+  Listen(EventManager::OnRemoveTower, [this] { ++counters_.happenings[AchivementType::demolish_tower]; });
+  Listen(EventManager::OnEnemyDeath, [this](Enemy& enemy) { ++counters_.killed[enemy.setting->prefab]; });
+  Listen(EventManager::OnBuildTower, [this](Tower& tower) { ++counters_.builtTowers[tower.setting->prefab]; });
+  Listen(EventManager::OnUpTower, [this](Tower& tower) { ++counters_.upgradedTowers[tower.setting->prefab]; });
+  Listen(EventManager::OnTowerAddSkill, [this](Tower& tower) { ++counters_.towerSkills[tower.setting->prefab]; });
+  Listen(EventManager::OnUseSpell, [this](Spell& spell) { ++counters_.usedSpells[spell.setting->spellName_key]; });
+  Listen(EventManager::OnSceneLoaded, &AchivementCollector::CheckAchivementAdd);
+}
+
+void AchivementCollector::AddMineResource(const Resource& resource) { Count(counters_.mined, resource); }
+
+void AchivementCollector::AddUseResource(const Resource& resource) {
+  if (resource.drawing == 0 && resource.talantMedal == 0) return;
+  Count(counters_.used, resource);
+  CheckAchivementAdd();
+}
+
+void AchivementCollector::CheckLearnedScience(const ScienceSetting& setting) {
+  if (setting.isVolumeScience) {
+    AddLearnedVolume();
+  } else {
+    counters_.learnedSciences.insert(&setting);
+  }
+  CheckAchivementAdd();
+}
+
+void AchivementCollector::CheckAchivementAdd() {
+  LoginManager& login = *LoginManager::instance;
+  if (!login.loggedIn || !SceneLoader::InMainMenu()) return;
+  Log::Info("Check Achivement add");
+  for (const AchivementSetting* setting : DataManager::setting->achivementSetting) {
+    const int addition = Addition(*setting);
+    if (addition <= 0) continue;
+    const int reachedBefore = AchivementCurLevel(*setting);
+    AchivementRecord(*setting).count += addition;
+    login.SendWebRequest(login.addAchivementValueLink, GetInfoP2_small{login.PlayerId(), setting->index, addition});
+    if (AchivementCurLevel(*setting) == reachedBefore) continue;
+    const std::string name = LocalizationManager::Localize("Achivement", setting->nameIndex, "en");
+    AnalyticsManager::instance->SendEvent("Collect achivement '" + name + "'");
+  }
+  counters_ = {};
+  if (CanGetAchivementChecker::instance) CanGetAchivementChecker::instance->Check();
+}
+
+int AchivementCollector::Addition(const AchivementSetting& setting) {
+  switch (setting.achivementType) {
+    using enum AchivementType;
+    case kill: return SumOver(setting.enemiesToKill, &EnemySetting::prefab, counters_.killed);
+    case build_tower: return SumOver(setting.towersToBuild, &TowerSetting::prefab, counters_.builtTowers);
+    case up_tower: return SumOver(setting.towersToUp, &TowerSetting::prefab, counters_.upgradedTowers);
+    case add_tower_skill: return SumOver(setting.towersToAddSkill, &TowerSetting::prefab, counters_.towerSkills);
+    case use_spell: return SumOver(setting.spellToUse, &SpellSetting::spellName_key, counters_.usedSpells);
+    case mine: return counters_.mined[setting.resourceToMine];
+    case use_resource: return counters_.used[setting.resourceToUse];
+    case learn_science:
+      return std::ranges::count_if(setting.sciencesToLearn, [&](const ScienceSetting* science) {
+        return counters_.learnedSciences.contains(science);
+      });
+    default: return counters_.happenings[setting.achivementType];
+  }
+}
+
+}  // namespace wk

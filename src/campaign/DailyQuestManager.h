@@ -1,0 +1,88 @@
+#pragma once
+
+#include "campaign/RewardGalleryItem.h"
+#include "engine/core/Math.h"
+#include "state/config/MissionSetting.h"
+
+namespace wk {
+
+class DailyMissionDescription;
+class DailyQuestManager;
+class ScrollView;
+struct DailyQuestPackSetting;
+struct DailyQuestsData;
+
+// One mission of a quest pack.
+class DailyQuestItem : public Component {
+ public:
+  int index = 0;
+  Handle<Text> questNameText, questDescription;
+  Handle<Object> startQuestButton, completedObj;
+  Handle<DailyQuestManager> manager;
+  Handle<CanvasGroup> group;
+
+  void UpdateItem();
+  void OpenQuest();
+};
+
+// The tab of the day's, the week's or the month's pack.
+class QuestTabItem : public Component {
+ public:
+  Handle<Text> titleText, progresText, timerText;
+  Handle<Object> selection;
+  Handle<Object> alert;  // while its chest waits
+
+  void SelectTab();
+};
+
+// The book of quests: three packs of missions, each with a chest for winning them all in order.
+class DailyQuestManager : public Component {
+ public:
+  using Kind = MissionSetting::MissionType;
+
+  // In the order of the tabs.
+  static constexpr std::array kKinds = {Kind::daily_quest, Kind::week_quest, Kind::month_quest};
+
+  static inline Handle<DailyQuestManager> instance;
+
+  Handle<DailyMissionDescription> missionDescription;
+  std::vector<Handle<DailyQuestItem>> items;
+  Handle<ScrollView> itemScroll;
+  Handle<Object> curQuestsPanel, completedPanel;
+  Handle<Text> completedText, fullCompletedText, fullCompletedDescriptionText;
+  Handle<Image> completeBar;
+  Handle<Image> chestImage;
+  Sprite openChest, emptyChest;
+  Handle<Text> questTitleText;
+  Handle<Object> giveRewardPanel, chestOpenParticles;
+  // What the chest holds.
+  Handle<RewardGalleryItem> rewardCard;
+  Template rewardItemPref;
+  std::vector<Handle<QuestTabItem>> questTabs;
+  Color curColor, completedColor;
+
+  static bool RewardWaits(Kind kind);
+  // Opens that pack's chest, with or without the window. False unless it waits.
+  static bool Claim(Kind kind);
+  // The main menu's button.
+  static void OpenQuests();
+
+  static const DailyQuestPackSetting& CurQuestPackSetting();
+  static DailyQuestsData& CurQuestPackData();
+
+  void SelectTab(const QuestTabItem& tab);
+  void OpenQuest(int index);
+  void GiveReward();
+
+  void Awake() override { instance = this; }
+  void OnEnable() override;
+
+ private:
+  void Refresh();
+  void UpdateTabs();
+  void UpdateItems();
+  void UpdateWindow();
+  Routine QuestTimerCor();
+};
+
+}  // namespace wk

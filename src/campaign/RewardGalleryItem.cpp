@@ -1,0 +1,29 @@
+#include "campaign/RewardGalleryItem.h"
+
+#include "engine/ui/Image.h"
+
+namespace wk {
+
+void RewardGalleryItem::ShowRewards(const std::vector<RewardData>& rewards, const Template& cellPref) {
+  itemParent->DestroyChildren();
+  itemList.clear();
+  for (const RewardData& reward : rewards) {
+    itemList.push_back(cellPref.Instantiate<RewardGalleryGameItem>(*itemParent));
+    itemList.back()->Show(reward);
+  }
+}
+
+void RewardGalleryItem::ShowState(bool isSelected, bool waits, bool taken) {
+  back->sprite = isSelected ? selected : deselected;
+  particles->SetActive(waits);
+  ShowTaken(taken);
+}
+
+void RewardGalleryItem::ShowTaken(bool taken) {
+  for (const Handle<RewardGalleryGameItem>& cell : itemList) {
+    cell->group->alpha = taken ? takenAlpha : 1;
+    cell->check->SetActive(taken);
+  }
+}
+
+}  // namespace wk

@@ -1,0 +1,67 @@
+#include "campaign/Achievements.h"
+
+#include "campaign/AchivementCollector.h"
+#include "campaign/AchivementManager.h"
+#include "castle/UpgradeTimers.h"
+#include "frame/EventManager.h"
+#include "state/config/ScienceSetting.h"
+#include "support/RewardTest.h"
+
+namespace wk {
+namespace {
+
+class AchievementsTest : public RewardTest {
+ protected:
+  static const AchivementSetting& Named(const char* id) { return settings().catalog.At<AchivementSetting>(id); }
+  static int Count(const char* id) { return AchivementRecord(Named(id)).count; }
+};
+
+TEST_F(AchievementsTest, CountsWaitForTheMainMenuAndReachTheBackendOnce) {
+  Play("mission 1");
+  AchivementCollector& collector = *AchivementCollector::instance;
+  EventManager::OnCrit.Raise();
+  EventManager::OnCrit.Raise();
+  EventManager::OnBurn.Raise();
+  collector.AddMineResource({.wood = 12.5f});
+  collector.AddMineResource({.wood = 13.5f});
+  collector.AddUseResource({.gold = 100, .drawing = 2});
+  for (const char* science : {"tower-damage", "tower-damage", "horseshoe"}) {
+    UpgradeTimers::instance->UpgradeScience(settings().catalog.At<ScienceSetting>(science));
+  }
+  EXPECT_EQ(Count("bulls-eye"), 0);
+
+  ReloadMenu();
+  ReloadMenu();
+  ComeBack();
+  const std::map<const char*, int> expected = {{"bulls-eye", 2}, {"kindler", 1},  {"evil-eye", 0}, {"woodcutter", 26},
+                                               {"by-the-plans", 2}, {"treasurer", 0}, {"engineer", 1}, {"arcanist", 0},
+                                               {"bookworm", 1}};
+  for (const auto& [id, count] : expected) EXPECT_EQ(Count(id), count) << id;
+}
+
+TEST_F(AchievementsTest, OneClaimTakesEveryReachedTier) {
+  const AchivementSetting& jeweller = Named("jeweller");
+  const int second = AchivementTarget(jeweller, 1);
+  AchivementCollector::instance->AddMineResource({.gem = static_cast<float>(second)});
+  AchivementCollector::instance->CheckAchivementAdd();
+  game.Frame();
+  EXPECT_TRUE(game.Sees("AchievementsButton/Badge"));
+
+  Play("tap AchievementsButton\nwait 1\ntap archeology");
+  EXPECT_EQ(AchivementManager::instance->itemParent->Child(0).name, "jeweller") << "a row that waits stands first";
+  Play("tap jeweller/Claim\ntap TakeReward");
+  const int coins = jeweller.levelDatas[0].rewardAmount + jeweller.levelDatas[1].rewardAmount;
+  EXPECT_EQ(Granted(), (std::vector<RewardData>{{ResourceType::coin, 0, coins}}));
+  EXPECT_EQ(game.TextOf("jeweller/Name"), "Jeweller III");
+  EXPECT_EQ(game.TextOf("jeweller/Progress"), fmt::format("{}/{}", second, AchivementTarget(jeweller, 2)));
+  EXPECT_FALSE(game.Sees("jeweller/Claim") || game.Sees("AchievementsButton/Badge"));
+
+  AchivementManager::AddPointsToAchivement(jeweller, 10000);
+  Play("tap jeweller/Claim\ntap TakeReward");
+  EXPECT_EQ(game.TextOf("jeweller/Progress"), fmt::format("{0}/{0}", jeweller.levelDatas[2].levelTarget));
+  EXPECT_EQ(game.TextOf("archeology/Amount"), "1/7");
+  EXPECT_EQ(game.TextOf("Completed"), "1 / 30");
+}
+
+}  // namespace
+}  // namespace wk

@@ -1,0 +1,97 @@
+#include "campaign/ChestRewardGenerator.h"
+#include "engine/core/Random.h"
+#include "frame/EventManager.h"
+#include "state/config/ScienceSetting.h"
+#include "support/RewardTest.h"
+
+namespace wk {
+namespace {
+
+using enum Resource::ResourceType;
+using RewardPanelTest = RewardTest;
+
+TEST_F(RewardPanelTest, PaysAtOnceRevealsInOrderAndAnnouncesItsClosing) {
+  const Resource before = data().resources;
+  const int cap = data().maxEnergy;
+  int closings = 0;
+  EventManager::OnRewardReceived.Add(&menu(), [&] { ++closings; });
+
+  GiveRewardManager::instance->GiveReward(
+      {{.gold = 12.9f, .add_energy = 3, .scienceBooks = {{3, 2}, {5, 0}}}, {.coins = 1}, {.coins = 1}});
+  EXPECT_EQ(Granted(), (std::vector<RewardData>{
+                           {science_book, 3, 2}, {add_energy, 0, 3}, {gold, 0, 12}, {coin, 0, 1}, {coin, 0, 1}}));
+  EXPECT_NEAR(data().resources.gold, before.gold + 12.9f, 0.01f);
+  EXPECT_EQ(data().maxEnergy, cap + 3);
+
+  game.Wait(0.9);
+  EXPECT_FALSE(game.Sees("Prize"));
+  game.Wait(1.3);
+  EXPECT_TRUE(game.Sees("+3") && game.Sees("x12"));
+  const auto& cells = GiveRewardManager::instance->itemList;
+  EXPECT_LT(cells[0]->Owner().Position().x, cells[1]->Owner().Position().x);
+
+  EXPECT_EQ(closings, 0);
+  Play("tap TakeReward\nwait 0.5");
+  EXPECT_EQ(closings, 1);
+  EXPECT_FALSE(game.Sees("DailyReward"));
+  EXPECT_EQ(data().resources.coins, before.coins + 2);
+
+  data().dailyRewardReceived = false;
+  GiveRewardManager::instance->GiveTestReward();
+  Play("tap TakeReward\nuntil DailyReward 2");
+}
+
+TEST_F(RewardPanelTest, ChestOddsFollowTheLeagueAndResearch) {
+  struct Case {
+    int minLeague;
+    bool researched;
+  };
+  for (const auto [minLeague, researched] : {Case{0, false}, Case{3, true}}) {
+    const ScienceSetting& luck = *settings().talantMedalChanceSciences.front();
+    data().scienceItemDatas[luck.itemIndex].level = researched ? 0 : -1;
+    const CompanyLeagueData& league = settings().companyLeagueDatas[minLeague];
+    const float bonus = league.waveRewardChanceBonus;
+
+    Random::Seed(7);
+    const std::vector<Resource> slots = ChestRewardGenerator::Roll({.slotAmount = 39999, .minLeague = minLeague});
+    ASSERT_EQ(slots.size(), 40000);
+    std::map<ResourceType, float> share;
+    std::map<ResourceType, std::set<int>> amounts;
+    std::array<float, 4> qualities{};
+    for (const Resource& slot : slots) {
+      const std::vector<RewardData> cells = RewardCells(slot);
+      ASSERT_EQ(cells.size(), 1);
+      share[cells[0].type] += 1.f / slots.size();
+      amounts[cells[0].type].insert(cells[0].count);
+      if (cells[0].type == science_book) ++qualities[settings().Volume(cells[0].volumeIndex)->volumeQuality];
+    }
+
+    const float items = (30 + bonus) / 100;
+    const float medals = researched ? RoundToInt(20 * luck.buildScienceLevels[0].value) : 20;
+    const std::map<ResourceType, float> weights = {
+        {coin, 15}, {talant_medal, medals}, {drawing, 20}, {science_book, 10}, {energy_potion, 10}};
+    for (const ResourceType material : kMaterials) EXPECT_NEAR(share[material], (1 - items) / 7, 0.005);
+    for (const auto& [type, weight] : weights) EXPECT_NEAR(share[type], items * weight / (55 + medals), 0.005);
+    for (int quality = 0; quality < 4; ++quality) {
+      const float percent = 100 * qualities[quality] / (share[science_book] * slots.size());
+      EXPECT_NEAR(percent, league.rewardItemQualityProbability[quality], 3);
+    }
+    EXPECT_EQ(*amounts[gold].begin(), 80 + 7 * bonus);
+    EXPECT_EQ(*amounts[gold].rbegin(), 120 + 7 * bonus);
+    EXPECT_EQ(*amounts[gem].rbegin(), 5 + bonus);
+    EXPECT_EQ(amounts[drawing], (std::set{1, 2}));
+    EXPECT_EQ(amounts[energy_potion], std::set{1});
+  }
+}
+
+TEST_F(RewardPanelTest, AChestDescribesTheLeagueThatItCountsWith) {
+  const ChestRewardSetting chest{.chestTitle_key = "chest_premium", .slotAmount = 2, .minLeague = 2};
+  menu().ShowChestDetailPopup(chest);
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("Slots"), "Rewards inside: 3");
+  EXPECT_EQ(game.TextOf("ItemChance"), "Chance of an item: 34%");
+  EXPECT_EQ(game.TextOf("Qualities"), "64% 27% 8% 1%");
+}
+
+}  // namespace
+}  // namespace wk
