@@ -70,6 +70,7 @@ TEST_F(QuestsTest, EightDaysOfRewardsAreEachGrantedExactlyOnce) {
   };
 
   const DailyQuestPackSetting* wonPack = nullptr;
+  const DailyQuestPackSetting* yesterdaysPack = nullptr;
   for (int day = 0; day < 8; ++day) {
     SCOPED_TRACE(day);
     ComeBack(day > 0 ? kDay : 0);
@@ -82,7 +83,7 @@ TEST_F(QuestsTest, EightDaysOfRewardsAreEachGrantedExactlyOnce) {
     }
     EXPECT_EQ(QuestProgress(daily_quest).maxCompletedQuest, 0);
     EXPECT_FALSE(QuestProgress(daily_quest).rewardReceived);
-    EXPECT_NE(&QuestPack(daily_quest), wonPack);
+    EXPECT_NE(std::exchange(yesterdaysPack, &QuestPack(daily_quest)), &QuestPack(daily_quest));
 
     // The packs take turns, and the first asks for nothing but archers.
     if (data().curDailyQuestPackIndex == 0 && !wonPack) {
