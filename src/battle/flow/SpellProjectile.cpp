@@ -30,6 +30,7 @@ void SpellProjectile::Init() {
   body->Owner().localScale = Vec2(std::max(kBodyRadius, broad ? areaRadius : 0));
   body->fast = speed > 0;
   areaCollider->localScale = Vec2(areaRadius);
+  areaCollider->SetRotation(0);  // it lies on the ground, however this flight or the last was turned
   areaCollider->SetActive(areaRadius > 0);
 
   if (!setting->startEffect.empty()) PoolManager::GetObject(setting->startEffect, Owner().Position());

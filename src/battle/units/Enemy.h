@@ -45,7 +45,7 @@ class Enemy : public Component {
   const EnemySetting* setting = nullptr;
   Handle<EnemyEffect> effect;
   Handle<Skeleton> spineFront, spineBack;
-  Handle<Object> parent;  // the body, which is mirrored and may wobble
+  Handle<Object> parent;     // the body, which is mirrored and may wobble
   Handle<Trigger> collider;  // the body, tagged "enemy"
   Handle<Trigger> feet;      // watches for the castle
   Handle<AudioSource> source;
@@ -53,7 +53,7 @@ class Enemy : public Component {
   Handle<HealthBar> healthBar;
   Color heathGreen, heathOrange, heathRed;
   Handle<Object> healthIcon, slowIcon, poisonIcon;  // sprites in one row, and its only children
-  Sprite poisonSprite, burnSprite;  // for poisonIcon
+  Sprite poisonSprite, burnSprite;                  // for poisonIcon
   Handle<Object> hitPoint;
   TemplateName resourceHint, reviveEffect, leaveEffect;
   TemplateName projectile;
@@ -96,7 +96,7 @@ class Enemy : public Component {
   float healthMult = 1;
   float evasionAdd = 0;
   float reviveAdd = 0;
-  EnumArray<ModEffectType, float, 5> effectMultDict;
+  EnumArray<ModEffectType, float, 5> effectMultDict;  // gathered, but no status effect is scaled by it
 
   // Never null.
   const MobAbilityClass* evasionAbility = &kNoAbility;
@@ -187,7 +187,6 @@ class Enemy : public Component {
   bool Ignores(Element attackElement) const { return attackElement == setting->element || !OnField(); }
   Tower* ChooseAura(ModType type, float inForce);
   float ModdedMaxHealth() const;
-  float EffectMult(ModEffectType type) const;
   void SetLook(ModType type, ModEffectType look);
   void EndTicks();
   void EndMod(ModType type);

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "battle/flow/MissionManager.h"
+#include "battle/units/BuildManager.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/EnemyEffect.h"
 #include "battle/units/EnemySpawner.h"
 #include "battle/units/PercentChance.h"
+#include "battle/units/Tower.h"
 #include "frame/EventManager.h"
 #include "frame/PoolManager.h"
 
@@ -89,7 +91,9 @@ void Enemy::SpawnProtector() {
 }
 
 void Enemy::CheckProtectorDeath(Enemy& enemy) {
-  if (std::erase(protector, &enemy) > 0 && protector.empty()) effect->ShowProtection(false);
+  if (std::erase(protector, &enemy) == 0 || !protector.empty() || !OnField()) return;
+  effect->ShowProtection(false);
+  for (const Handle<Tower>& tower : BuildManager::instance->towerList) tower->OfferTarget(*this);
 }
 
 }  // namespace wk

@@ -29,9 +29,6 @@ float Enemy::ModdedMaxHealth() const {
   return std::max(savedMaxHealth + (setting->health * healthModValue - setting->health), kLeastMaxHealth);
 }
 
-// The battle-wide factor of an effect's kind stretches a timed curse or slow, and strengthens the ticks of damage.
-float Enemy::EffectMult(ModEffectType type) const { return effectMultDict[type]; }
-
 void Enemy::ModHealth(bool start, float value, float duration, ModEffectType modEffectType, Element attackElement) {
   if (Ignores(attackElement) || value > healthModValue) return;
   healthModValue = value;
@@ -39,7 +36,7 @@ void Enemy::ModHealth(bool start, float value, float duration, ModEffectType mod
   curHealth = std::min(curHealth, maxHealth);
   UpdateHealthBar();
 
-  duration = start ? kEndless : duration * EffectMult(modEffectType);
+  if (start) duration = kEndless;
   modHealthCoroutine.Stop();
   if (!start) modHealthCoroutine = StartRoutine(ModHealthCor(duration));
   ShowMod(ModType::health_mod, modEffectType, duration);
@@ -58,7 +55,7 @@ void Enemy::ModSpeed(bool start, float value, float duration, ModEffectType modE
   speedModValue = value;
   curMoveSpeed = savedMaxSpeed * value;
 
-  duration = start ? kEndless : duration * EffectMult(modEffectType);
+  if (start) duration = kEndless;
   modSpeedCoroutine.Stop();
   if (!start) modSpeedCoroutine = StartRoutine(ModSpeedCor(duration));
   ShowMod(ModType::speed_mod, modEffectType, duration);
@@ -79,7 +76,7 @@ void Enemy::TickDamage(bool start, float value, float duration, ModEffectType mo
   poisonIcon->Require<SpriteRenderer>().sprite = modEffectType == ModEffectType::burn ? burnSprite : poisonSprite;
   ShowMod(ModType::tick_damage, modEffectType, static_cast<float>(tickDamageCount));
   if (tickDamageCount > 0) {
-    tickDamageCoroutine = StartRoutine(TickDamageCor(value * EffectMult(modEffectType)));
+    tickDamageCoroutine = StartRoutine(TickDamageCor(value));
   } else {
     EndTicks();
   }

@@ -124,6 +124,8 @@ class Tower : public Component {
   static bool EnemyIsValid(const Handle<Enemy>& enemy);
   void DetectEnemy(Enemy& enemy);
   void LoseEnemy(Enemy& enemy);
+  // A tower without a target locks on to it, if it is in range and unprotected.
+  void OfferTarget(Enemy& enemy);
   void SetState(State setState);
   Enemy* NearestTarget() const;
 

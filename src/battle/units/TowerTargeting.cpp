@@ -22,10 +22,17 @@ void Tower::DetectEnemy(Enemy& enemy) {
   if (Is(Type::support)) {
     enemy.ModList(setting->supportType).emplace_back(this);
     enemy.CheckMod();
-  } else if (!enemy.ShakesOffAim() && targetList.size() == 1 && enemy.protector.empty()) {
-    target = enemy;
-    SetState(State::lock_target);
+  } else if (!enemy.ShakesOffAim()) {
+    // Those behind their protectors do not count, or one of them would keep the tower from all who follow it.
+    const auto exposed = [](const Handle<Enemy>& each) { return each && each->protector.empty(); };
+    if (std::ranges::count_if(targetList, exposed) == 1) OfferTarget(enemy);
   }
+}
+
+void Tower::OfferTarget(Enemy& enemy) {
+  if (!Is(Type::attack) || target || !enemy.protector.empty() || std::ranges::count(targetList, &enemy) == 0) return;
+  target = enemy;
+  SetState(State::lock_target);
 }
 
 void Tower::LoseEnemy(Enemy& enemy) {

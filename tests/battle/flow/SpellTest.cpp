@@ -55,6 +55,22 @@ TEST_F(SpellTest, FinishActionsReachOnlyTheAreaAndOnlyAfterTheirDelay) {
   EXPECT_EQ(onTheWay.curHealth, 1000);
 }
 
+TEST_F(SpellTest, AnAreaLiesLevelAfterTheProjectileHasFlownTurned) {
+  spell.areaRadius = 3;
+  spell.speed = 30;
+  spell.mustRotateProjectile = true;
+  spell.finishSpellActionList = {Damage(100)};
+  CastAt(spell, Origin() + Vec2{0, 6});
+  game.Wait(1.5);
+
+  spell.speed = 0;
+  spell.mustRotateProjectile = false;
+  const Enemy& atTheLongEnd = Dummy(Ahead(9) + Vec2{2.8f, 0});
+  CastAt(spell, Ahead(9));
+  game.Wait(0.3);
+  EXPECT_EQ(atTheLongEnd.curHealth, 900);
+}
+
 TEST_F(SpellTest, WayActionsRunOnceForEachEnemyTouched) {
   spell.spellControlType = SpellControlType::line;
   spell.speed = 20;

@@ -75,7 +75,8 @@ TEST_F(EnemyStatusTest, TicksComeEachWholeSecondAndAStrongerEffectStartsAnew) {
   AddMods({{.value = 1.5f, .modType = GlobalModType::effect, .modEffect = ModEffectType::burn}});
   enemy.TickDamage(false, 10, 1, ModEffectType::burn, Element::none);
   game.Wait(2);
-  EXPECT_EQ(enemy.curHealth, 21);
+  EXPECT_EQ(enemy.effectMultDict[ModEffectType::burn], 1.5f);
+  EXPECT_EQ(enemy.curHealth, 26) << "a modifier of an effect is gathered and not applied";
 }
 
 TEST_F(EnemyStatusTest, ACurseTakesAShareOfTheBaseHealthAndGivesNoneBack) {

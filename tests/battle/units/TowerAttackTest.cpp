@@ -59,6 +59,37 @@ TEST_F(TowerAttackTest, KeepsItsTargetAndThenTakesTheNearestThatItMayShoot) {
   EXPECT_TRUE(Shots().empty()) << "the lock begins anew";
 }
 
+TEST_F(TowerAttackTest, AProtectedEnemyKeepsItFromNobodyAndIsShotOnceItsGuardIsGone) {
+  Place(Plain("archer"));
+  Enemy& guard = Dummy({0, -6});
+  Enemy& ward = Dummy({1, 0});
+  ward.protector = {guard};
+  game.Wait(2);
+  Enemy& passer = Dummy({3, 0});
+  UntilHurt(passer);
+  Kill(passer);
+  game.Wait(2);
+  EXPECT_EQ(Lost(ward), 0);
+
+  ward.CheckProtectorDeath(guard);
+  UntilHurt(ward);
+}
+
+TEST_F(TowerAttackTest, OneThatShakesOffItsAimLeavesItWaitingUntilItsRangeIsEmpty) {
+  static const MobAbilityClass veil{.type = AbilityType::remove_aim, .removeAimChance = 100};
+  Place(Plain("archer"));
+  Enemy& veiled = Dummy({1, 0});
+  veiled.removeAimAbility = &veil;
+  game.Frame();
+  Enemy& follower = Dummy({2, 0});
+  game.Wait(2);
+  EXPECT_EQ(Lost(veiled) + Lost(follower), 0);
+
+  Kill(veiled);
+  Kill(follower);
+  UntilHurt(Dummy({3, 0}));
+}
+
 TEST_F(TowerAttackTest, ItsReachIsTheEllipseThatIsDrawn) {
   Place(Plain("archer"));
   Enemy& enemy = Dummy({0, 0});
