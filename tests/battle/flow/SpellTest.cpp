@@ -56,6 +56,7 @@ TEST_F(SpellTest, FinishActionsReachOnlyTheAreaAndOnlyAfterTheirDelay) {
 }
 
 TEST_F(SpellTest, AnAreaLiesLevelAfterTheProjectileHasFlownTurned) {
+  spell.finishActionDelay = 0.1f;
   spell.areaRadius = 3;
   spell.speed = 30;
   spell.mustRotateProjectile = true;
