@@ -5,6 +5,7 @@
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
+#include "store/LocalNotificationManager.h"
 
 namespace wk {
 
@@ -27,7 +28,9 @@ void ExperienceManager::AddExperience(float value, bool addCompany) {
 void ExperienceManager::CheckTitle() {
   const int before = DataManager::instance->curCompanyLeagueIndex;
   LoginManager::instance->SetCompanyLeague();
-  if (DataManager::instance->curCompanyLeagueIndex != before) AlertIconManager::instance->AddNewTitleAlert();
+  if (DataManager::instance->curCompanyLeagueIndex == before) return;
+  AlertIconManager::instance->AddNewTitleAlert();
+  LocalNotificationManager::instance->AddNotificationToList(LocalNotificationManager::NotificationType::title, nullptr);
 }
 
 }  // namespace wk

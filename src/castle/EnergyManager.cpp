@@ -24,6 +24,11 @@ void EnergyManager::ChangeEnergy(int value) {
   EventManager::OnChangeEnergy.Raise();
 }
 
+bool EnergyManager::CanUsePotion() {
+  const DataManager& data = *DataManager::instance;
+  return data.resources.energyPotion > 0 && data.curEnergy < data.maxEnergy;
+}
+
 void EnergyManager::UseEnergyPotion() {
   ResourceManager::instance->RemoveResources(Resource{.energyPotion = 1});
   LoginManager& login = *LoginManager::instance;

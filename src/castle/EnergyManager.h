@@ -16,6 +16,8 @@ class EnergyManager : public Component {
 
   // Spends or gains as much as fits between 0 and the cap, and posts it.
   void ChangeEnergy(int value);
+  // There is a potion, and room for its energy.
+  static bool CanUsePotion();
   // The caller checks that there is a potion.
   void UseEnergyPotion();
   // The restore countdown has run out. The backend counts for itself, so nothing is posted.

@@ -8,6 +8,7 @@
 #include "castle/ScienceManager.h"
 #include "campaign/AchivementCollector.h"
 #include "state/config/ScienceSetting.h"
+#include "store/LocalNotificationManager.h"
 
 namespace wk {
 namespace {
@@ -49,6 +50,7 @@ void UpgradeTimers::CheckTimerFinish() {
 void UpgradeTimers::UpgradeBuilding(const BuildScienceSetting& setting) {
   ++DataManager::instance->buildScienceItemDatas[setting.itemIndex].level;
   EventManager::OnBuyBuilding.Raise();
+  if (LocalNotificationManager::instance) LocalNotificationManager::instance->AddOfflineNotification(setting);
   if (BuildScienceManager::instance) BuildScienceManager::instance->Refresh();
 }
 

@@ -20,6 +20,7 @@
 #include "state/config/Settings.h"
 #include "state/config/TutorialPackType.h"
 #include "store/AdsManager.h"
+#include "store/LocalNotificationManager.h"
 
 namespace wk {
 namespace {
@@ -63,6 +64,7 @@ void MenuManager::StartCheck() {
 
 void MenuManager::ShowMenuPanelsOnLoadedScene() {
   ShowDailyRewardPanel();
+  LocalNotificationManager::instance->CheckFinishedOfflineBuild();
   StartedMissionLoader::instance->CheckStartedMission();
 }
 

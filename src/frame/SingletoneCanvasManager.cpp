@@ -16,11 +16,17 @@
 #include "state/config/MissionSetting.h"
 #include "state/config/TowerSetting.h"
 #include "store/AdsManager.h"
+#include "castle/StorageManager.h"
 
 namespace wk {
 namespace {
 
 std::string FullEnergyText() { return fmt::format("{0}/{0}", DataManager::instance->maxEnergy); }
+
+Routine SelectPotionInStorageCor() {
+  while (!StorageManager::instance || !StorageManager::instance->Live()) co_await NextFrame();
+  StorageManager::instance->SelectEnergyPotion();
+}
 
 }  // namespace
 
@@ -93,7 +99,11 @@ void SingletoneCanvasManager::ShowNoEnergy(const MissionSetting& missionSetting,
 }
 
 void SingletoneCanvasManager::UseEnergyPotion() {
-  if (SceneLoader::InMainMenu()) return GoToWindow("Storage");
+  if (SceneLoader::InMainMenu()) {
+    GoToWindow("Storage");
+    MenuManager::instance->StartRoutine(SelectPotionInStorageCor());
+    return;
+  }
   EnergyManager::instance->UseEnergyPotion();
   ClosePanel();
   StartRoutine(OpenPanelAfterDelayCor("Energy Restored", kWindowCloseTime));

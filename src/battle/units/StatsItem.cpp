@@ -42,9 +42,11 @@ std::string StatText(float value, bool tenths) {
   return CustomUtilies::FormatNumText(value + kFloatNoise, tenths);
 }
 
-StatType AuraStat(const TowerSetting& kind) {
-  if (kind.supportType == ModType::health_mod) return StatType::sick;
-  return kind.supportType == ModType::speed_mod ? StatType::slow : StatType::tick_damage;
+StatType ModStat(ModType type) {
+  if (type == ModType::health_mod) return StatType::sick;
+  return type == ModType::speed_mod ? StatType::slow : StatType::tick_damage;
 }
+
+StatType AuraStat(const TowerSetting& kind) { return ModStat(kind.supportType); }
 
 }  // namespace wk

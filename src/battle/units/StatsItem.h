@@ -28,6 +28,8 @@ inline constexpr std::array kAttackStats{StatType::attack_radius, StatType::dama
 float StatAt(const TowerSetting& kind, StatType stat, int level);
 // A figure to hundredths or by the rule of tenths, rounded down but not below what it is meant to be: 1.85 - 1.75 is 0.1.
 std::string StatText(float value, bool tenths);
+// The stat that shows the power of a status effect.
+StatType ModStat(ModType type);
 // The stat that shows the power of a support tower's aura.
 StatType AuraStat(const TowerSetting& kind);
 

@@ -1,5 +1,6 @@
 #include "castle/ScienceManager.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/castle/Hall.h"
 #include "scenes/castle/UpgradeTree.h"
 #include "scenes/castle/UpgradeWindowLayout.h"
 #include "scenes/menu/MenuWindows.h"
@@ -149,16 +150,13 @@ struct Notice {
   Node icon, text, buttons;
 };
 
-Notice AddNotice(const Menu& menu, std::string name, const char* titleKey, Words text = {}, Sprite icon = {}) {
+Notice AddNotice(const Menu& menu, std::string name, const char* titleKey) {
   const Node body = menu.Modal(std::move(name), {"Academy", titleKey}).body;
-  return {AddIcon(body, icon, 180), AddLabel(body, std::move(text)).Named("Message"), AddRow(body, 24)};
+  return {AddIcon(body, {}, 180), AddLabel(body).Named("Message"), AddRow(body, 24)};
 }
 
 void AddModals(const Menu& menu, ScienceManager& academy) {
-  const Notice info = AddNotice(menu, "Modal Academy Info", "title", {"Academy", "not_built"}, "buildings/academy");
-  info.icon.Size(260);
-  const Node toCityHall = AddButton(info.buttons, {"Academy", "to_city_hall"}).Named("ToCityHall").Width(440);
-  toCityHall.OnClick(menu.manager, &MenuManager::ShowAcademyBuilding);
+  AddNotBuiltModal(menu, "Modal Academy Info", "Academy", "buildings/academy", &MenuManager::ShowAcademyBuilding);
 
   const Notice full = AddNotice(menu, "Modal No Volume Slots", "no_slots_title");
   academy.noSlotsAlertIcon = full.icon;

@@ -7,6 +7,10 @@ void AddMenuWindows(const Menu& menu) {
   // The castle.
   AddCityHall(menu);
   AddAcademy(menu);
+  AddStorage(menu);
+  AddMageGuild(menu);
+  AddArsenal(menu);
+  AddBestiary(menu);
 
   // The campaign and its rewards.
   AddRewardPanel(menu);

@@ -10,6 +10,10 @@ void AddMenuWindows(const Menu& menu);
 // The castle.
 void AddCityHall(const Menu& menu);
 void AddAcademy(const Menu& menu);
+void AddStorage(const Menu& menu);
+void AddMageGuild(const Menu& menu);
+void AddArsenal(const Menu& menu);
+void AddBestiary(const Menu& menu);
 
 // The campaign and its rewards.
 void AddRewardPanel(const Menu& menu);

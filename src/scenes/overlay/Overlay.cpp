@@ -4,6 +4,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Kit.h"
 #include "store/RateApp.h"
+#include "store/LocalNotificationManager.h"
 
 namespace wk {
 
@@ -23,6 +24,7 @@ void BuildOverlay(Object& scene, const Deployment& deployment) {
       AddUserConcernModal(canvas, overlay),
       AddSettingsWindow(canvas, overlay, deployment),
       AddRateAppModal(canvas, *scene.GetInChildren<RateApp>()),
+      AddNotificationModal(canvas, *scene.GetInChildren<LocalNotificationManager>()),
       AddExitToMenuModal(canvas),
       AddStartWithoutTowersAlert(canvas),
       AddNoConnectionAlert(canvas),

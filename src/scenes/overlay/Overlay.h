@@ -4,6 +4,7 @@
 
 namespace wk {
 
+class LocalNotificationManager;
 class RateApp;
 class SingletoneCanvasManager;
 struct Deployment;
@@ -20,6 +21,7 @@ Node AddDownloadModal(Node canvas, SingletoneCanvasManager& overlay);
 Node AddExitToMenuModal(Node canvas);
 Node AddStartWithoutTowersAlert(Node canvas);
 Node AddNoConnectionAlert(Node canvas);
+Node AddNotificationModal(Node canvas, LocalNotificationManager& notices);
 Node AddRateAppModal(Node canvas, RateApp& rate);
 Node AddResumeMissionModal(Node canvas);
 Node AddSettingsWindow(Node canvas, SingletoneCanvasManager& overlay, const Deployment& deployment);

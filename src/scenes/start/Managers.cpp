@@ -25,6 +25,7 @@
 #include "frame/AlertIconManager.h"
 #include "campaign/AchivementCollector.h"
 #include "store/RateApp.h"
+#include "store/LocalNotificationManager.h"
 
 namespace wk {
 
@@ -45,6 +46,7 @@ void BuildManagers(Object& scene, const Deployment& deployment) {
   scene.AddChild("AnalyticsManager").Add<AnalyticsManager>();
   scene.AddChild("AdsManager").Add<AdsManager>();
   scene.AddChild("PurchaseManager").Add<PurchaseManager>();
+  scene.AddChild("LocalNotificationManager").Add<LocalNotificationManager>();
   scene.AddChild("PushNotificationManager").Add<PushNotificationManager>();
   scene.AddChild("RateApp").Add<RateApp>().url_android = deployment.storePageLink;
   scene.AddChild("EnemyManager").Add<EnemyManager>();

@@ -1,0 +1,85 @@
+#include "battle/flow/CastlePanel.h"
+#include "battle/flow/SpellItem.h"
+#include "battle/units/BuildManager.h"
+#include "castle/Loadout.h"
+#include "castle/MagicPanelManager.h"
+#include "battle/units/Field.h"
+#include "battle/units/TileObject.h"
+#include "engine/core/World.h"
+#include "state/config/SpellSetting.h"
+#include "state/config/TowerSetting.h"
+#include "battle/units/Tower.h"
+#include "support/CastleTest.h"
+
+namespace wk {
+namespace {
+
+using MageGuildTest = CastleTest;
+
+TEST_F(MageGuildTest, SpellsMoveBetweenTheBookAndTheOpenSlots) {
+  game.Tap("MagicButton");
+  game.Tap("Mage Guild Info/Close");
+  SetLevel(Building("mage-guild"), 0);
+  SetLevel(Building("shrine-ice"), 1);
+  SetLevel(Building("shrine-fire"), 0);
+  Open("Magic");
+  MagicPanelManager& magic = *MagicPanelManager::instance;
+  const std::vector<const SpellSetting*> spells = magic.allPlayerSpells;
+  ASSERT_EQ(spells.size(), 3u);
+
+  for (const char* cell : {"Spell0", "Spell1"}) {
+    game.Tap(cell);
+    game.Tap("Move");
+  }
+  EXPECT_EQ(SpellInSlot(0), spells[0]);
+  EXPECT_EQ(SpellInSlot(1), spells[2]);
+  game.Tap("Spell0");
+  EXPECT_FALSE(magic.sidepanelButton->interactable) << "both open slots are taken";
+
+  game.Tap("Loadout/Slot0");
+  game.Tap("Move");
+  EXPECT_EQ(magic.allPlayerSpells, (std::vector{spells[1], spells[0]}));
+  EXPECT_FALSE(game.Sees("Move"));
+  EXPECT_FALSE(PutInLoadout(*spells[2])) << "it is in a slot already";
+  EXPECT_FALSE(PutInLoadout(DataManager::setting->catalog.At<SpellSetting>("plague"))) << "no shrine has taught it";
+}
+
+TEST_F(MageGuildTest, AllThatIsTappedTogetherInTheCastleArrivesInTheNextBattle) {
+  const auto upgrade = [&](const std::string& window, const std::string& tile) {
+    Open(window);
+    game.Tap(tile);
+    game.Tap("UpButton");
+    ComeBackAfter(3600);
+  };
+  Give({.gold = 5000, .wood = 900, .stone = 900, .iron = 100, .talantMedal = 20});
+  Resource volume;
+  volume.volumes[DataManager::setting->catalog.At<VolumeSetting>("bowyers-notes").itemIndex] = 1;
+  Give(volume);
+  for (const char* building : {"smithy", "academy", "town-hall", "mage-guild", "shrine-ice"}) {
+    const int before = data().Level(Building(building));
+    upgrade("CityHall", building);
+    ASSERT_EQ(data().Level(Building(building)), before + 1) << building;
+  }
+  upgrade("Academy", "tower-damage");
+  Open("Storage");
+  Play("tap Tabs/volumes\ntap Use\nuntil Slot0/Skill0\ntap Slot0/Skill0\ntap UpButton");
+  Close("Academy");
+  Open("Magic");
+  Play("tap Spell0\ntap Move");
+  ComeBackAfter(3600);
+
+  game.StartMission(*DataManager::setting->missions.front());
+  const auto& archer = DataManager::setting->catalog.At<TowerSetting>("archer");
+  const Object& battle = World::Get().SceneRoot();
+  EXPECT_LT(BuildManager::Price(archer).gold, archer.price[0].gold);
+  BuildManager& builder = *BuildManager::instance;
+  const Tower* tower = builder.PlaceBuilding(builder.prefabOf(archer), *Field::instance->buildTiles.front());
+  ASSERT_NE(tower, nullptr);
+  EXPECT_FLOAT_EQ(tower->science.damage, 1.04f);
+  game.Tap("CastleHealth");
+  game.Until("Spell0");
+  EXPECT_EQ(battle.GetInChildren<CastlePanel>()->spellItems[0]->setting->id, "frostbite");
+}
+
+}  // namespace
+}  // namespace wk

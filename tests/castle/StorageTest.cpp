@@ -1,0 +1,64 @@
+#include "castle/EnergyManager.h"
+#include "castle/StorageManager.h"
+#include "castle/Volumes.h"
+#include "frame/SingletoneCanvasManager.h"
+#include "support/CastleTest.h"
+
+namespace wk {
+namespace {
+
+class StorageTest : public CastleTest {
+ protected:
+  static StorageManager& storage() { return *StorageManager::instance; }
+};
+
+TEST_F(StorageTest, ItemsArePackedAndLeadToWhereTheyAreSpent) {
+  data().resources = {.drawing = 2, .talantMedal = 3};
+  Open("Storage");
+  EXPECT_EQ(game.TextOf("Item0/Count"), "3");
+  EXPECT_EQ(game.TextOf("Item1/Count"), "2");
+  EXPECT_TRUE(storage().items[2]->IsEmpty());
+  EXPECT_EQ(game.TextOf("Total"), "On the shelves: 5");
+
+  game.Tap("Use");
+  game.Tap("Modal No Academy/Close");
+  game.Tap("Tabs/scrolls");
+  EXPECT_EQ(game.TextOf("Total"), "On the shelves: 0");
+  EXPECT_FALSE(game.Sees("Use"));
+  game.Tap("Tabs/items");
+  game.Tap("Item1");
+  game.Tap("Use");
+  game.Until("CityHall");
+}
+
+TEST_F(StorageTest, AVolumeInASlotIsNotListedAndTheAskedTabOpensOnce) {
+  data().volumes[1] = 2;
+  data().volumes[2] = 1;
+  PlaceVolume(1);
+  data().openStorageInTab = "volumes";
+  Open("Storage");
+  EXPECT_EQ(storage().selectedItem->itemIndex, 2);
+  EXPECT_EQ(game.TextOf("Total"), "On the shelves: 1");
+  EXPECT_FALSE(storage().itemsTab->toggle->IsOn());
+  Close("Storage");
+  Open("Storage");
+  EXPECT_EQ(storage().selectedTab, storage().itemsTab);
+}
+
+TEST_F(StorageTest, TheEnergyWindowLeadsToThePotionWhichIsDrunkOnlyWhenItHelps) {
+  Give({.drawing = 1, .energyPotion = 1});
+  SingletoneCanvasManager::instance->UseEnergyPotion();
+  game.Until("Use");
+  ASSERT_TRUE(storage().selectedItem->HoldsPotions());
+  EXPECT_FALSE(storage().useItemButton->interactable);
+
+  EnergyManager::instance->ChangeEnergy(-3);
+  game.Tap("Use");
+  game.Until("Energy Restored");
+  EXPECT_EQ(data().curEnergy, data().maxEnergy);
+  EXPECT_EQ(data().resources.energyPotion, 0);
+  EXPECT_EQ(storage().selectedItem, storage().items[0]);
+}
+
+}  // namespace
+}  // namespace wk
