@@ -18,7 +18,7 @@ TEST_F(BestiaryTest, OnlyEnemiesThatWereMetAreDescribed) {
   const auto& enemies = DataManager::setting->enemySettings;
   for (const EnemySetting* enemy : enemies) Preferences::Get().SetInt(WaveGenerator::MetKey(*enemy), 0);
   ReloadMenu();
-  game.Tap("CastleButton");
+  OpenCastle();
   Open("Bestiary");
   EXPECT_EQ(game.TextOf("Met"), "Creatures met: " + std::to_string(enemies.size()));
   for (const auto& card : FindWindow(menu().NormalPanels, "Bestiary")->AllInChildren<BestiaryCard>()) {

@@ -102,6 +102,7 @@ TEST_F(CityHallTest, AFinishedBuildingIsBadgedUntilTheHallHasBeenSeen) {
   Give(kPlenty);
   ASSERT_TRUE(StartUpgrade(Building("smithy")));
   game.Until("CityHallButton/Badge", 60);
+  DismissNotices();
   Open("CityHall");
   EXPECT_TRUE(game.Sees("smithy/Badge"));
   Close("CityHall");

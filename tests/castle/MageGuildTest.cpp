@@ -1,14 +1,14 @@
 #include "battle/flow/CastlePanel.h"
 #include "battle/flow/SpellItem.h"
 #include "battle/units/BuildManager.h"
-#include "castle/Loadout.h"
-#include "castle/MagicPanelManager.h"
 #include "battle/units/Field.h"
 #include "battle/units/TileObject.h"
+#include "battle/units/Tower.h"
+#include "castle/Loadout.h"
+#include "castle/MagicPanelManager.h"
 #include "engine/core/World.h"
 #include "state/config/SpellSetting.h"
 #include "state/config/TowerSetting.h"
-#include "battle/units/Tower.h"
 #include "support/CastleTest.h"
 
 namespace wk {
@@ -53,7 +53,7 @@ TEST_F(MageGuildTest, AllThatIsTappedTogetherInTheCastleArrivesInTheNextBattle) 
   };
   Give({.gold = 5000, .wood = 900, .stone = 900, .iron = 100, .talantMedal = 20});
   Resource volume;
-  volume.volumes[DataManager::setting->catalog.At<VolumeSetting>("bowyers-notes").itemIndex] = 1;
+  volume.scienceBooks = {{DataManager::setting->catalog.At<VolumeSetting>("bowyers-notes").itemIndex, 1}};
   Give(volume);
   for (const char* building : {"smithy", "academy", "town-hall", "mage-guild", "shrine-ice"}) {
     const int before = data().Level(Building(building));

@@ -13,7 +13,7 @@ class StorageTest : public CastleTest {
 };
 
 TEST_F(StorageTest, ItemsArePackedAndLeadToWhereTheyAreSpent) {
-  data().resources = {.drawing = 2, .talantMedal = 3};
+  data().resources = {.talantMedal = 3, .drawing = 2};
   Open("Storage");
   EXPECT_EQ(game.TextOf("Item0/Count"), "3");
   EXPECT_EQ(game.TextOf("Item1/Count"), "2");
@@ -46,7 +46,7 @@ TEST_F(StorageTest, AVolumeInASlotIsNotListedAndTheAskedTabOpensOnce) {
 }
 
 TEST_F(StorageTest, TheEnergyWindowLeadsToThePotionWhichIsDrunkOnlyWhenItHelps) {
-  Give({.drawing = 1, .energyPotion = 1});
+  Give({.coins = 5, .energyPotion = 1, .drawing = 1});
   SingletoneCanvasManager::instance->UseEnergyPotion();
   game.Until("Use");
   ASSERT_TRUE(storage().selectedItem->HoldsPotions());

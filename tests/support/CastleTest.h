@@ -48,7 +48,11 @@ class CastleTest : public MenuTest {
     game.Skip(seconds);
     game.Restart();
     EnterMenu();
+    DismissNotices();
     OpenCastle();
+  }
+  void DismissNotices() {
+    for (game.Wait(0.5); game.Sees("Notification"); game.Wait(0.5)) game.Tap("Dismiss");
   }
 };
 

@@ -7,8 +7,10 @@
 namespace wk {
 namespace {
 
+constexpr Vec2 kCardSize{164, 196};
+
 void BuildCard(Object& object) {
-  const Node node(object);
+  const Node node = Node(object).Size(kCardSize.x, kCardSize.y);
   BestiaryCard& card = node.Add<BestiaryCard>();
   const Node portrait = AddBox(node).Size(136).At(Align::top, {0, -6});
   card.selection = AddHalo(portrait);
@@ -44,10 +46,11 @@ void AddBestiary(const Menu& menu) {
   const Node list = scroll["Content"].Pad({16, 16, 24, 24});
   const Node count = AddAmount(AddWell(AddRow(list)).Pad({24, 4}), "icons/bestiary", {}, Style::label);
   bestiary.enemiesOpenCountText = count["Label"].Named("Met");
-  bestiary.cardParent = AddBox(list, "Cards").Grid({168, 196}, 10);
+  bestiary.cardParent = AddBox(list, "Cards").Grid(kCardSize, 8);
   bestiary.cardPref = {"Card", BuildCard};
   AddEnemyDetails(hall.side, bestiary);
-  bestiary.closedSidepanel = AddHintPanel(hall.side, "icons/question", {"Bestiary", "unmet"}, {"Bestiary", "unmet_hint"});
+  bestiary.closedSidepanel =
+      AddHintPanel(hall.side, "icons/question", {"Bestiary", "unmet"}, {"Bestiary", "unmet_hint"});
   menu.Opener("BestiaryButton").OnClick([] { MenuManager::instance->OpenNormalPanel("Bestiary"); });
 }
 

@@ -31,7 +31,12 @@ void AddLoadout(Node room, MagicPanelManager& magic) {
     const Node node = Node(slot.Owner()).At(Align::centre, {across * 190, 66 - across * across * 11});
     AddGlow(node, 330, Color::Hex(0x9B7BFF, 0.45f))->SetSiblingIndex(0);
     Node(slot.icon->Owner()).Fill(8);
-    slot.spellTitle = AddLabel(node, {}, Style::name).FontSize(25).Wrap().Size(180, 64).Aligned(Align::top).CentredAt(Align::bottom, {0, -40});
+    slot.spellTitle = AddLabel(node, {}, Style::name)
+                          .FontSize(25)
+                          .Wrap()
+                          .Size(180, 64)
+                          .Aligned(Align::top)
+                          .CentredAt(Align::bottom, {0, -40});
     slot.normalSprite = "spells/slot";
     slot.emptySprite = "halls/sigil";
     slot.lockedSprite = "halls/sigil-locked";
@@ -48,7 +53,8 @@ void AddGrimoire(Node room, MagicPanelManager& magic) {
   const Node left = AddBox(pages).Width(400).Grid({124, 124}, 12, 3).Aligned(Align::centre);
   const Node right = AddBox(pages).Width(400).Grid({124, 124}, 12, 3).Aligned(Align::centre);
   for (int index = 0; index < spells; ++index) {
-    auto& cell = AddSpellCell<SpellStorageItem>(2 * index < spells ? left : right, "Spell" + std::to_string(index), 124);
+    auto& cell =
+        AddSpellCell<SpellStorageItem>(2 * index < spells ? left : right, "Spell" + std::to_string(index), 124);
     cell.slotEmpty = "halls/sigil-ink";
     magic.storageSlots.push_back(cell);
   }
@@ -57,7 +63,7 @@ void AddGrimoire(Node room, MagicPanelManager& magic) {
 void AddSpellDetails(Node side, MagicPanelManager& magic) {
   const Node panel = AddDetailsPanel(side, "sciences/backdrop").Named("Details");
   magic.sidepanelContent = panel;
-  magic.spellIcon = panel["Icon"];
+  magic.spellIcon = panel["Icon"].Fill({140, 16, 140, 18});
   magic.sidepanelTitle = panel["Name"];
   const Node facts = AddWell(panel).Pad({20, 2});
   const Node element = AddAmount(facts);

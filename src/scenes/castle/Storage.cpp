@@ -76,7 +76,7 @@ void AddStorage(const Menu& menu) {
   storage.itemParent = AddShelves(hall.room);
   storage.itemCountText = AddLabel(AddWell(hall.room).At(Align::bottom, {0, 16}), {}, Style::label).Named("Total");
   AddItemDetails(hall.side, storage);
-  storage.emptyPanel = AddHintPanel(hall.side, "items/chest-open", {"Storage", "empty"}, {"Storage", "empty_hint"});
+  storage.emptyPanel = AddHintPanel(hall.side, "items/chest", {"Storage", "empty"}, {"Storage", "empty_hint"});
 
   AddNotBuiltModal(menu, "Modal No Academy", "Academy", "buildings/academy", &MenuManager::ShowAcademyBuilding);
   menu.Opener("StorageButton").OnClick([] { MenuManager::instance->OpenNormalPanel("Storage"); });
