@@ -19,7 +19,7 @@ void AddStorageCell(Node shelf, int index) {
   item.defaultBack = "halls/niche";
   item.glow = AddIcon(cell).Fill({24, 28, 16, 12}).Tint(Palette::ink.WithAlpha(0.35f));
   item.icon = AddIcon(cell).Fill(20);
-  item.addIcon = AddIcon(cell, {}, 60).At(Align::top_left, {6, -6});
+  item.addIcon = AddIcon(cell, {}, 68).At(Align::top_left, {-4, 4});
   const Node count = AddWell(cell).At(Align::bottom_right, {-4, 4}).Pad({14, 2});
   item.countObj = count;
   item.countText = AddLabel(count, {}, Style::number).Named("Count");
