@@ -15,9 +15,9 @@ TEST_F(RewardGalleryTest, TheLevelTheBarAndTheBadgeAgreeUpToTheTop) {
     float bar;
     bool waits;
   };
-  for (const Case& step : {Case{0, 0, -1, 0, false}, Case{at(0), 0, 0, 0, true},
-                           Case{(at(1) + at(2)) / 2, 1, 1, 0.5f, true}, Case{at(1), 2, 1, 0, false},
-                           Case{at(99) + 1, 99, 99, 1, true}, Case{at(99), 100, 99, 1, false}}) {
+  for (const Case& step :
+       {Case{0, 0, -1, 0, false}, Case{at(0), 0, 0, 0, true}, Case{(at(1) + at(2)) / 2, 1, 1, 0.5f, true},
+        Case{at(1), 2, 1, 0, false}, Case{at(99) + 1, 99, 99, 1, true}, Case{at(99), 100, 99, 1, false}}) {
     data().rewardGalleryPoints = step.points;
     data().rewardGalleryReceived = step.received;
     ReloadMenu();
@@ -27,7 +27,8 @@ TEST_F(RewardGalleryTest, TheLevelTheBarAndTheBadgeAgreeUpToTheTop) {
     EXPECT_EQ(game.Sees("GalleryButton/Badge"), step.waits);
     Play("tap GalleryButton\nwait 0.5");
     EXPECT_EQ(game.Sees("TakeAll"), step.waits);
-    EXPECT_EQ(game.TextOf("Experience"), fmt::format("Experience: {}/{}", step.points, at(std::min(step.level + 1, 99))));
+    EXPECT_EQ(game.TextOf("Experience"),
+              fmt::format("Experience: {}/{}", step.points, at(std::min(step.level + 1, 99))));
   }
 }
 
@@ -49,7 +50,7 @@ TEST_F(RewardGalleryTest, OneTakeGrantsEveryWaitingLevelAndNoOther) {
 TEST_F(RewardGalleryTest, TheProfileListsTheLeaguesWithThePlayersOwnUnfolded) {
   ExperienceManager::instance->AddExperience(settings().companyLeagueDatas[1].pointsToGet + 5, true);
   ReloadMenu();
-  Play("tap ProfileButton\nwait 1\ntap CampaignTitle\nwait 1");
+  Play("tap Dismiss\ntap ProfileButton\nwait 1\ntap CampaignTitle\nwait 1");
   EXPECT_EQ(game.TextOf("League1/Points"), std::to_string(data().companyPoints));
   EXPECT_TRUE(game.Sees("League1/Odds") && !game.Sees("League0/Odds"));
   Play("tap League0\nwait 0.1");
