@@ -29,7 +29,10 @@ class BuildScienceManager : public UpgradeWindow {
   void UpdateItems();
   void UpdateSidePanel();
   void UpdateTimers();
-  // All three.
+  void SetBuildingSlot(int slotIndex, BuildingSlot::BuildingSlotState state, const BuildScienceSetting* setting) {
+    buildingSlots.at(slotIndex)->SetState(state, setting);
+  }
+  // The tiles, the side panel and the builders.
   void Refresh();
 
   void Awake() override { instance = this; }

@@ -16,7 +16,10 @@ constexpr float kFlash[] = {1, 0};
 
 }  // namespace
 
-void EnergyIndicator::OnEnable() { Listen(EventManager::OnChangeEnergy, &EnergyIndicator::UpdateEnergy); }
+void EnergyIndicator::OnEnable() {
+  Listen(EventManager::OnChangeEnergy, &EnergyIndicator::UpdateEnergy);
+  UpdateEnergy();
+}
 
 void EnergyIndicator::UpdateEnergy() {
   energyText->text = fmt::format("{}/{}", DataManager::instance->curEnergy, DataManager::instance->maxEnergy);

@@ -13,7 +13,6 @@ class EnergyIndicator : public Component {
   void UpdateEnergy();
 
   void OnEnable() override;
-  void Start() override { UpdateEnergy(); }
 };
 
 // For a button that makes a gift of one potion.

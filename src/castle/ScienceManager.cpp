@@ -110,6 +110,11 @@ void ScienceManager::UpdateTimers() {
   ShowWorkers(UpgradeTimers::instance->scienceTimers, DataManager::scientistsAmount);
 }
 
+void ScienceManager::StartUpdateBuildingSlots() {
+  UpdateTimers();
+  SelectItem(*items.front());
+}
+
 void ScienceManager::Refresh() {
   UpdateItems();
   UpdateVolumeItems();

@@ -50,6 +50,10 @@ class ScienceManager : public UpgradeWindow {
   void UpdateItems();
   void UpdateScienceSidebar();
   void UpdateTimers();
+  void SetLearningSlot(int slotIndex, BuildingSlot::BuildingSlotState state, const ScienceSetting* setting) {
+    buildingSlots.at(slotIndex)->SetState(state, setting);
+  }
+  void StartUpdateBuildingSlots();
   // Both views, the side panel and the scientists.
   void Refresh();
 

@@ -21,6 +21,7 @@
 #include "state/config/TutorialPackType.h"
 #include "store/AdsManager.h"
 #include "store/LocalNotificationManager.h"
+#include "frame/CustomUtilies.h"
 
 namespace wk {
 namespace {
@@ -88,8 +89,7 @@ void MenuManager::ShowEnergyTooltip() {
 
 Routine MenuManager::EnergyTooltipCor() {
   for (int shown = 0; shown < kEnergyTooltipSeconds; ++shown) {
-    const int seconds = TimerManager::instance->timeToRestoreEnergy;
-    energyTooltipText->text = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    energyTooltipText->text = CustomUtilies::ClockText(TimerManager::instance->timeToRestoreEnergy);
     co_await RealSeconds(1);
   }
   energyTooltip->SetActive(false);

@@ -118,7 +118,6 @@ class LoginManager : public Component, public Endpoints {
   Routine SelectIdentity(LoginType type);
   Routine LoginCor();
   void SetPlayerData(const std::string& answer);
-  void QueueReads();
   Routine FinishLoginCor();
 
   Routine DeleteAccountCor();

@@ -54,6 +54,7 @@ class RatingManager : public Component {
   void SetupPlayer() const { playerRatingItem->Show(playerRatingData); }
   void SetupWindow(const Players& data);
   void SortRating(RatingSortType typeOfSort);
+  void SortRating(int typeOfSort) { SortRating(static_cast<RatingSortType>(typeOfSort)); }
   void Search();
 
   // For a backend that does keep one. Nothing starts these, and `ratingLink` is empty.

@@ -46,6 +46,8 @@ void SettingManager::OnDisable() {
   if (CameraScroller::instance) CameraScroller::instance->SetBaseZoom(Chosen().baseZoom);
 }
 
+void SettingManager::OnAppQuit() { LoginManager::instance->SaveSettings(); }
+
 Routine SettingManager::OpenGuardCor() {
   isOpened_ = true;
   co_await NextFrame();

@@ -72,6 +72,7 @@ class SettingManager : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnAppQuit() override;
 
  private:
   Routine OpenGuardCor();

@@ -3,6 +3,10 @@
 #include "state/config/GlobalEffectSetting.h"
 #include "state/config/TowerSetting.h"
 #include "support/CampaignTest.h"
+#include "store/AdsManager.h"
+#include "state/TimerManager.h"
+#include "state/ResourceManager.h"
+#include "frame/SingletoneCanvasManager.h"
 
 namespace wk {
 namespace {
@@ -57,7 +61,9 @@ TEST_F(MissionStartTest, TooLittleEnergyOpensItsWindowAndCostsNothing) {
   missions[0].energyPrice = 10;
   data().curEnergy = 9;
   data().resources.energyPotion = 0;
-  Play("tap Fight\ntap Fight\ntap \"Energy Buy/Close\"\nwait 0.5");
+  Play("tap Fight\ntap Fight\nuntil \"Energy Buy\"\nwait 0.5");
+  EXPECT_EQ(game.TextOf("EnergyLeft"), "9/100");
+  Play("tap \"Energy Buy/Close\"\nwait 0.5");
   data().resources.energyPotion = 3;
   Play("tap Fight\nuntil \"Energy Restore\"");
   EXPECT_EQ(game.TextOf("Potions"), "1/3");
@@ -86,17 +92,29 @@ TEST_F(MissionStartTest, TheCardTellsOfItsEnemiesAndWeather) {
   Play("tap EnemyIcon\nuntil MobDetails");
 }
 
-TEST_F(MissionStartTest, AWinBringsAStarAndOpensTheNextFlag) {
+TEST_F(MissionStartTest, AnAdStartsTheRememberedMissionForNothingOnceAnHour) {
+  AdsManager::instance->SetAdsPermissions(true);
+  data().maxCompletedDifficulty[0] = 1;
+  data().curEnergy = 0;
+  Win(1);
+  Play("tap Fight\ntap Flag1\ntap Fight\ntap PlayForAd\nwait 6\ntap CloseAd");
+  UntilBattle();
+  EXPECT_EQ(Selected(), 0);
+  EXPECT_EQ(data().curDifficulty, 1);
+  EXPECT_EQ(data().curEnergy, 0);
+  EXPECT_GT(TimerManager::instance->SecondsLeft(TimerManager::kMissionForAds), 3500);
+}
+
+TEST_F(MissionStartTest, InABattleAPotionIsDrunkOnTheSpot) {
   Play("tap Fight\ntap Fight");
   UntilBattle();
-  EXPECT_TRUE(Play("autoplay").starts_with("win"));
-  game.Wait(8);
-  ReloadMenu();
-  Play("tap Fight\nwait 1");
-  EXPECT_EQ(Selected(), 1);
-  EXPECT_EQ(game.TextOf("Flag2"), "2");
-  game.Tap("Flag1");
-  EXPECT_EQ(data().curDifficulty, 1);
+  ResourceManager::instance->AddResources({.energyPotion = 2});
+  SingletoneCanvasManager::instance->ShowNoEnergy(missions[0], 0);
+  Play("tap UsePotion\nwait 1");
+  EXPECT_EQ(game.TextOf("Energy Restored/FullEnergy"), "100/100");
+  EXPECT_TRUE(SingletoneCanvasManager::instance->tint->ActiveSelf());
+  EXPECT_EQ(data().curEnergy, 100);
+  EXPECT_EQ(data().resources.energyPotion, 1);
 }
 
 }  // namespace

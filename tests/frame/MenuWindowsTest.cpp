@@ -9,6 +9,7 @@
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
 #include "support/MenuTest.h"
+#include "engine/input/Input.h"
 
 namespace wk {
 namespace {
@@ -102,6 +103,19 @@ TEST_F(MenuWindowsTest, TheEnergyTooltipCountsDownAndHidesItself) {
   EXPECT_EQ(game.TextOf("Countdown"), "01:07");
   game.Wait(2);
   EXPECT_FALSE(game.Sees("EnergyTooltip"));
+}
+
+TEST_F(MenuWindowsTest, EscapeClosesOnlyTheWindowInFront) {
+  const auto escape = [this] {
+    Input::Get().PressKey(Key::escape);
+    game.Wait(1);
+  };
+  Play("tap ProfileButton\ntap Rename\nwait 0.5");
+  escape();
+  EXPECT_FALSE(Shown("Modal Nickname Change"));
+  EXPECT_TRUE(Shown("ProfilePersonal"));
+  escape();
+  EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
 }
 
 }  // namespace

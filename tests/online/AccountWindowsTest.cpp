@@ -127,5 +127,11 @@ TEST_F(AccountWindowsTest, TheRatingSortsSearchesAndShowsProfiles) {
   Play("tap " + wanted + "\nuntil OtherProfile 1");
 }
 
+TEST_F(AccountWindowsTest, SettingsAreKeptWhenTheGameClosesOverTheirWindow) {
+  Play("tap SettingsButton\nwait 0.5\ntap thirty_frames/Switch");
+  ComeBack();
+  EXPECT_TRUE(data().settingData.thirtyFPS);
+}
+
 }  // namespace
 }  // namespace wk

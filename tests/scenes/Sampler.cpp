@@ -2,6 +2,8 @@
 
 #include "engine/ui/Slider.h"
 #include "scenes/kit/Kit.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/particles/Particles.h"
 
 namespace wk {
 namespace {
@@ -137,6 +139,8 @@ void BuildSampler(Object& scene) {
   AddTree(addPage("Castle", "icons/castle"));
   AddControls(addPage("Controls", "icons/settings"));
   const Node frames = addPage("Frames", "icons/book").Column(24, Align::centre);
+  AddBox(frames, "Walker").Size(200).Add<SkeletonImage>("enemies/acorn-front").Play("walk", true);
+  AddBox(frames, "Motes").Size(0).Add<ParticleImage>("ui/motes");
   const Node build = AddDetails(window.body);
 
   const Node tint = AddTint(canvas, "Tint", true);

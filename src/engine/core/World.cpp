@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
@@ -96,9 +97,11 @@ void World::DestroyDoomed() {
   }
 }
 
+// The managers hear last, the first of them last of all, so that they can still send and save what the others hand in.
 void World::Notify(const std::function<void(Component&)>& hook) {
-  for (const Object* root : {&persistentRoot_, &sceneRoot_}) {
-    for (const Handle<Component>& component : root->AllComponents()) {
+  for (const Object* root : {&sceneRoot_, &persistentRoot_}) {
+    const auto components = root->AllComponents();
+    for (const Handle<Component>& component : components | std::views::reverse) {
       if (component->live_) Guarded(component->Owner(), [&] { hook(*component); });
     }
   }

@@ -2,6 +2,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/overlay/Overlay.h"
 #include "store/MissionAdsButton.h"
+#include "castle/EnergyViews.h"
 
 namespace wk {
 namespace {
@@ -51,7 +52,8 @@ Node AddEnergyRestore(Node canvas, SingletoneCanvasManager& overlay) {
 
 Node AddEnergyBuy(Node canvas, SingletoneCanvasManager& overlay) {
   const WindowParts window = AddEnergyModal(canvas, overlay, "Energy Buy", "no_energy_title");
-  AddFigure(window.body, "items/energy-potion")["Label"].Hidden();
+  const Node left = AddFigure(window.body, "icons/energy")["Label"].Named("EnergyLeft");
+  left.Add<EnergyIndicator>().energyText = left;
   AddLabel(window.body, {"SingletoneModals", "energy_buy_text"});
   AddButton(AddShortageButtons(window.body), {"SingletoneModals", "to_shop"}, Face::confirm, "icons/shop")
       .Named("ToShop")

@@ -5,8 +5,19 @@
 #include "scenes/kit/Kit.h"
 #include "store/RateApp.h"
 #include "store/LocalNotificationManager.h"
+#include "frame/ScreenFitting.h"
+#include "frame/fpsMeter.h"
+#include "state/config/Deployment.h"
 
 namespace wk {
+namespace {
+
+void AddFrameRate(Object& scene) {
+  const Node canvas = AddCanvas(scene, "FrameRate", CanvasOrder::overlay);
+  canvas.Add<fpsMeter>().text = AddLabel(canvas, {}, Style::label).Size(160, 36).At(Align::bottom);
+}
+
+}  // namespace
 
 void BuildOverlay(Object& scene, const Deployment& deployment) {
   const Node canvas = AddCanvas(scene, "Overlay", CanvasOrder::overlay);
@@ -30,6 +41,8 @@ void BuildOverlay(Object& scene, const Deployment& deployment) {
       AddNoConnectionAlert(canvas),
   };
   overlay.panelsToCheckClosed = overlay.panels;
+  canvas.Add<ScreenWatcher>();
+  if (deployment.isTesterBuild) AddFrameRate(scene);
 }
 
 }  // namespace wk

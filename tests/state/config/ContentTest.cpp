@@ -71,6 +71,7 @@ TEST(Content, FaultsNameTheirFileAndLine) {
       {{"enemies/z.yaml", "\nimp: {}"}, "enemies/z.yaml:2: ", "another file has this id"},
       {{"settings/z.yaml", "\nmaxMana: 1"}, "settings/z.yaml:2: ", "another file gives this"},
       {{"towers/a.yaml", "\nbuildIcon: lost"}, "towers/a.yaml:2: ", "no picture art/lost.svg"},
+      {{"spells/a.yaml", "\nhitEffect: spells/lost"}, "spells/a.yaml:2: ", "no particle effect 'spells/lost'"},
       {{"towers/a.yaml", "\nidleSound: lost"}, "towers/a.yaml:2: ", "no sound 'lost'"},
       {{"towers/a.yaml", "\ntowerName_key: lost"},
        "towers/a.yaml:2: ",

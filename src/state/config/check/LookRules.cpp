@@ -1,6 +1,10 @@
 #include "engine/records/Yaml.h"
 #include "state/config/Settings.h"
 #include "state/config/check/ContentCheck.h"
+#include "state/config/EnemySetting.h"
+#include "state/config/TowerSetting.h"
+#include "state/config/SpellSetting.h"
+#include "state/config/GlobalEffectSetting.h"
 
 namespace wk {
 namespace {
@@ -14,6 +18,38 @@ std::set<std::string> SoundNames(const ContentFiles& content) {
   return names;
 }
 
+// A template is built from the particle effect or the picture that it is named after.
+void CheckTemplateNames(ContentCheck& check) {
+  std::set<std::string> effects;
+  for (const ContentFile& file : check.content.In("particles", ".yaml")) {
+    const std::string group = std::filesystem::path(file.name).stem();
+    const Document document = ParseYaml(file.text, file.name);
+    for (const Document& effect : document.children) effects.insert(group + "/" + effect.key);
+  }
+  const auto particles = [&](const TemplateName& name, const std::string& group = "") {
+    check.That(name.empty() || effects.contains(group + name), name,
+               fmt::format("there is no particle effect '{}'", group + name));
+  };
+  const auto picture = [&](const TemplateName& name, const std::string& group = "") {
+    const std::string file = "art/" + group + name + ".svg";
+    check.That(check.content.Has(file), name, "there is no picture " + file);
+  };
+
+  const auto& catalog = check.settings.catalog;
+  for (const EnemySetting* enemy : catalog.All<EnemySetting>()) {
+    for (const TemplateName& spot : enemy->deathEffect) picture(spot, "effects/");
+    for (const MobAbilityClass& ability : enemy->mobAbilities) particles(ability.abilityEffect, "enemies/");
+  }
+  for (const TowerSetting* tower : catalog.All<TowerSetting>()) {
+    for (const TemplateName& shot : tower->projectile) picture(shot);
+  }
+  for (const SpellSetting* spell : catalog.All<SpellSetting>()) {
+    particles(spell->flyEffect);
+    particles(spell->hitEffect);
+  }
+  for (const GlobalEffectSetting* weather : catalog.All<GlobalEffectSetting>()) particles(weather->effectPrefab);
+}
+
 template <class Table, class Field>
 void CheckOrder(ContentCheck& check, const Table& table, Field kind) {
   int position = 0;
@@ -25,6 +61,7 @@ void CheckOrder(ContentCheck& check, const Table& table, Field kind) {
 }  // namespace
 
 void CheckAssetNames(ContentCheck& check) {
+  CheckTemplateNames(check);
   const std::set<std::string> sounds = SoundNames(check.content);
   for (const auto& [kind, name, place] : check.sources.mentions) {
     if (name.empty()) continue;
