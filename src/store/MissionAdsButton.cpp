@@ -1,9 +1,8 @@
 #include "store/MissionAdsButton.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/CustomUtilies.h"
 #include "frame/LocalizationManager.h"
 #include "frame/SingletoneCanvasManager.h"
 
@@ -18,7 +17,7 @@ void MissionAdsButton::ShowAdsForMissionWithoutEnergy() const {
 Routine MissionAdsButton::CheckTimerCor() {
   while (TimerManager::instance->IsRunning(timerName)) {
     const int left = TimerManager::instance->SecondsLeft(timerName);
-    ShowState(false, fmt::format("{} {:02}:{:02}", Localize("SingletoneModals", "50"), left / 60 % 60, left % 60));
+    ShowState(false, Localize("SingletoneModals", "50") + " " + CustomUtilies::ClockText(left));
     co_await RealSeconds(1);
   }
   ShowState(true, Localize("SingletoneModals", "49"));

@@ -69,6 +69,7 @@ TEST_F(WholeLoopTest, AWinPaysForABuildingWhoseTowerFightsAfterARestart) {
   game.Restart();
   EnterMenu();
   EXPECT_EQ(data().resources, balance);
+  EXPECT_EQ(data().Level(Building("smithy")), 0);
   DismissNotices();
   FightOn("Flag2", "Easy");
   EXPECT_EQ(CurrentMission().missionSceneIndex, 1);

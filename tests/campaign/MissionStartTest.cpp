@@ -1,12 +1,11 @@
 #include "engine/storage/Preferences.h"
+#include "frame/SingletoneCanvasManager.h"
+#include "state/ResourceManager.h"
+#include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/GlobalEffectSetting.h"
 #include "state/config/TowerSetting.h"
 #include "support/CampaignTest.h"
-#include "store/AdsManager.h"
-#include "state/TimerManager.h"
-#include "state/ResourceManager.h"
-#include "frame/SingletoneCanvasManager.h"
 
 namespace wk {
 namespace {
@@ -92,12 +91,11 @@ TEST_F(MissionStartTest, TheCardTellsOfItsEnemiesAndWeather) {
   Play("tap EnemyIcon\nuntil MobDetails");
 }
 
-TEST_F(MissionStartTest, AnAdStartsTheRememberedMissionForNothingOnceAnHour) {
-  AdsManager::instance->SetAdsPermissions(true);
+TEST_F(MissionStartTest, TheFreeStartTakesTheRememberedMissionAndBeginsItsCooldown) {
   data().maxCompletedDifficulty[0] = 1;
   data().curEnergy = 0;
   Win(1);
-  Play("tap Fight\ntap Flag1\ntap Fight\ntap PlayForAd\nwait 6\ntap CloseAd");
+  Play("tap Fight\ntap Flag1\ntap Fight\ntap PlayForAd");
   UntilBattle();
   EXPECT_EQ(Selected(), 0);
   EXPECT_EQ(data().curDifficulty, 1);

@@ -1,7 +1,10 @@
 // Every screen that a button of the main menu leads to, in both languages and on three shapes of screen.
 
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "frame/SingletoneCanvasManager.h"
 #include "state/config/BuildScienceSetting.h"
 #include "support/MenuTest.h"
 
@@ -13,7 +16,9 @@ struct Device {
   int width, height;
 };
 
-void PrintTo(const Device& device, std::ostream* out) { *out << device.language << device.width << 'x' << device.height; }
+void PrintTo(const Device& device, std::ostream* out) {
+  *out << device.language << device.width << 'x' << device.height;
+}
 
 class MenuScreensTest : public MenuTest, public testing::WithParamInterface<Device> {
  protected:
@@ -23,7 +28,9 @@ class MenuScreensTest : public MenuTest, public testing::WithParamInterface<Devi
   // Drawing is what finds a missing picture.
   void ExpectLegible(const std::string& screen) {
     game.Wait(1);
-    game.Shot(folder.Path() / "screen.png");
+    DrawList list;
+    list.Reset(Screen::Get().Size());
+    Ui::Get().Draw(list);
     for (const auto& [object, rect] : Ui::Get().AllShown()) {
       const Text* text = object->Get<Text>();
       EXPECT_FALSE(text && (text->Laid().overflows || text->Laid().lacksGlyph)) << screen << ": " << text->text;
@@ -56,6 +63,14 @@ TEST_P(MenuScreensTest, EveryButtonOpensAWindowWhoseTextsFit) {
   OpenCastle();
   ExpectLegible("the castle");
   VisitAllIn("CastleButtons");
+
+  SingletoneCanvasManager& overlay = *SingletoneCanvasManager::instance;
+  for (const Handle<Object>& window : overlay.panels) {
+    overlay.OpenPanel(window->name);
+    ExpectLegible(window->name);
+    overlay.ClosePanel();
+    game.Wait(0.5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(On, MenuScreensTest,
