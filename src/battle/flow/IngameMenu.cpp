@@ -16,7 +16,7 @@ namespace wk {
 
 void IngameMenu::Start() {
   if (!CurrentMission().missionMods) return;
-  for (const auto& button : {restartButton, exitButton}) {
+  for (const auto& button : {restartButton, surrenderButton, exitButton}) {
     button->interactable = false;
     button->alpha = 0.25f;
   }

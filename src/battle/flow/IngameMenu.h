@@ -8,11 +8,11 @@ class Animator;
 class Button;
 class CanvasGroup;
 
-// The battle's own menu, which pauses it: restart, settings and the way out.
+// The battle's own menu, which pauses it: restart, settings and the ways out.
 class IngameMenu : public Component {
  public:
   Handle<Animator> menu;
-  Handle<CanvasGroup> restartButton, exitButton;
+  Handle<CanvasGroup> restartButton, surrenderButton, exitButton;
 
   // Closing resumes a mission that has started, even one that was paused before.
   void SwitchOpenInGameMenu();

@@ -15,14 +15,13 @@ namespace {
 
 using TargetType = TargetSetting::TargetType;
 
-std::string Word(const char* key) { return Localize("MissionObjectives", key); }
 std::string NameOf(const TowerSetting& tower) { return Localize("Fortifications", tower.towerName_key); }
 
 std::string ResourceGoal(const Resource& wanted) {
   const std::optional<ResourceType> material = FirstMaterial(wanted);
-  if (!material) return Word("16") + " 0 ";
+  if (!material) return ObjectiveWord("16") + " 0 ";
   const std::string name = Localize("Resources", DataManager::setting->resourceDatas[*material].resourceName_key);
-  return fmt::format("{} {} {}", Word("16"), FloatText(wanted[*material]), name);
+  return fmt::format("{} {} {}", ObjectiveWord("16"), FloatText(wanted[*material]), name);
 }
 
 }  // namespace
@@ -39,32 +38,37 @@ void ObjectiveItem::SetComplete(bool met) {
   if (colorText) description->color = met ? greenColor : normalColor;
 }
 
+std::string ObjectiveWord(const char* key) { return Localize("MissionObjectives", key); }
+
 std::string ObjectiveTitle(TargetType type) {
   constexpr std::array kKeys = {"0", "1", "2", "2", "3", "3", "4", "17"};
-  return Word(kKeys.at(static_cast<std::size_t>(type)));
+  return ObjectiveWord(kKeys.at(static_cast<std::size_t>(type)));
 }
 
 std::string ObjectiveGoal(const TargetSetting& target) {
   const std::string time = CustomUtilies::ClockText(target.secondsToSurvive);
   switch (target.targetType) {
-    case TargetType::kill_waves: return fmt::format("{}: {}", Word("6"), target.wavesToWin);
-    case TargetType::survive_time: return fmt::format("{} {} {}", Word("7"), time, Word("19"));
+    case TargetType::kill_waves: return fmt::format("{}: {}", ObjectiveWord("6"), target.wavesToWin);
+    case TargetType::survive_time: return fmt::format("{} {} {}", ObjectiveWord("7"), time, ObjectiveWord("19"));
     case TargetType::build: {
       const BuildTarget& build = target.buildTarget;
-      return fmt::format("{} {} {} {} {}", Word("9"), build.count, NameOf(*build.setting), build.level, Word("10"));
+      return fmt::format("{} {} {} {} {}", ObjectiveWord("9"), build.count, NameOf(*build.setting), build.level,
+                         ObjectiveWord("10"));
     }
     case TargetType::get_skill: {
       const GetSkillTarget& skills = target.getSkillTarget;
-      return fmt::format("{} х{} {} {} {} {}", Word("11"), skills.skillCount, Word("12"), NameOf(*skills.setting),
-                         skills.towerCount, Word("13"));
+      return fmt::format("{} х{} {} {} {} {}", ObjectiveWord("11"), skills.skillCount, ObjectiveWord("12"),
+                         NameOf(*skills.setting), skills.towerCount, ObjectiveWord("13"));
     }
-    case TargetType::kill_enemies: return fmt::format("{} {} {}", Word("14"), target.enemiesToWin, Word("15"));
+    case TargetType::kill_enemies:
+      return fmt::format("{} {} {}", ObjectiveWord("14"), target.enemiesToWin, ObjectiveWord("15"));
     case TargetType::kill_enemies_type: {
       const EnemiesTypeTarget& kills = target.enemieTypeTarget;
-      return fmt::format("{} {} {}", Word("14"), kills.count, Localize("Mobs", kills.setting->enemyName_key));
+      return fmt::format("{} {} {}", ObjectiveWord("14"), kills.count, Localize("Mobs", kills.setting->enemyName_key));
     }
     case TargetType::resource_grab: return ResourceGoal(target.resourceToWin);
-    case TargetType::timer_to_complete_mission: return fmt::format("{}: {} {}", Word("18"), time, Word("19"));
+    case TargetType::timer_to_complete_mission:
+      return fmt::format("{}: {} {}", ObjectiveWord("18"), time, ObjectiveWord("19"));
   }
   return {};
 }

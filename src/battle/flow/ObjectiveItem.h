@@ -30,6 +30,8 @@ class ObjectiveItem : public Component {
   void SetComplete(bool met);
 };
 
+// One of the pieces that objectives are worded from.
+std::string ObjectiveWord(const char* key);
 std::string ObjectiveTitle(TargetSetting::TargetType type);
 // What the objective asks for, with its times in minutes: "Defeat 50 enemies".
 std::string ObjectiveGoal(const TargetSetting& target);

@@ -21,8 +21,6 @@ namespace {
 
 using TargetType = TargetSetting::TargetType;
 
-std::string Word(const char* key) { return Localize("MissionObjectives", key); }
-
 std::string Progress(float done, float goal) {
   return fmt::format(": <color='FFF4DF'>{}/{}</color>", FloatText(std::min(done, goal)), FloatText(goal));
 }
@@ -30,18 +28,16 @@ std::string Progress(float done, float goal) {
 std::string Describe(const TargetSetting& target) {
   const MissionManager& mission = *MissionManager::instance;
   switch (target.targetType) {
-    case TargetType::kill_waves:
-      return Word("6") + Progress(mission.wave, target.wavesToWin);
+    case TargetType::kill_waves: return ObjectiveWord("6") + Progress(mission.wave, target.wavesToWin);
     case TargetType::survive_time:
-      return fmt::format("{} {} {}", Word("7"), target.secondsToSurvive, Word("8")) +
+      return fmt::format("{} {} {}", ObjectiveWord("7"), target.secondsToSurvive, ObjectiveWord("8")) +
              Progress(mission.curSeconds, target.secondsToSurvive);
     case TargetType::build:
       return ObjectiveGoal(target) + Progress(mission.TowersMeeting(target.buildTarget), target.buildTarget.count);
     case TargetType::get_skill:
       return ObjectiveGoal(target) +
              Progress(mission.TowersMeeting(target.getSkillTarget), target.getSkillTarget.towerCount);
-    case TargetType::kill_enemies:
-      return ObjectiveGoal(target) + Progress(mission.enemiesKilled, target.enemiesToWin);
+    case TargetType::kill_enemies: return ObjectiveGoal(target) + Progress(mission.enemiesKilled, target.enemiesToWin);
     case TargetType::kill_enemies_type:
       return ObjectiveGoal(target) +
              Progress(mission.KilledOfKind(*target.enemieTypeTarget.setting), target.enemieTypeTarget.count);
@@ -50,7 +46,8 @@ std::string Describe(const TargetSetting& target) {
       return ObjectiveGoal(target) + Progress(mission.missionResources[material], target.resourceToWin[material]);
     }
     case TargetType::timer_to_complete_mission:
-      return fmt::format("{}: {} {}", Word("18"), CustomUtilies::ClockText(target.secondsToSurvive), Word("8"));
+      return fmt::format("{}: {} {}", ObjectiveWord("18"), CustomUtilies::ClockText(target.secondsToSurvive),
+                         ObjectiveWord("8"));
   }
   return {};
 }
@@ -92,7 +89,8 @@ void ObjectivesPanel::UpdateHeader() {
   const MissionSetting& mission = CurrentMission();
   title->text = Localize(mission.missionLocalizeCategory, mission.missionName_key);
   const std::size_t total = mission.targets.size(), open = MissionManager::instance->targets.size();
-  if (targetCount) targetCount->text = fmt::format("{}: {}/{}", Localize("MainMenuInterface", "7"), total - open, total);
+  if (targetCount)
+    targetCount->text = fmt::format("{}: {}/{}", Localize("MainMenuInterface", "7"), total - open, total);
 }
 
 void ObjectivesPanel::UpdateItem(ObjectiveItem& item) {

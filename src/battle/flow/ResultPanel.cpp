@@ -35,6 +35,7 @@ void ResultPanel::SetButtons(PanelType type) {
   GameManager* game = GameManager::instance.Get();
 
   button1->Owner().SetActive(!won || !IsLastMission());
+  aboutNextButton->SetActive(won && !IsLastMission());
   button1_text->text = Localize("GameplayUI", won ? "33" : "34");
   button1->onClick.Remove(game, &GameManager::RestartScene);
   button1->onClick.Add(game, won ? &GameManager::LoadNextMission : &GameManager::RestartScene);

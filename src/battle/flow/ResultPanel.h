@@ -30,6 +30,7 @@ class ResultPanel : public Component {
   Handle<Button> button1, button2;
   Handle<Text> button1_text, button2_text;
   Handle<Object> x2_TextObj;
+  Handle<Object> aboutNextButton;  // describes the mission that the first button leads to
   Handle<Text> energyPriceText;
 
   void ShowPanel(PanelType type);

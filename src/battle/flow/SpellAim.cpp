@@ -6,8 +6,10 @@
 #include "battle/flow/SpellManager.h"
 #include "battle/flow/SpellVisualEffect.h"
 #include "battle/units/BattleLayers.h"
+#include "battle/units/BuildManager.h"
 #include "battle/units/Castle.h"
 #include "battle/units/Enemy.h"
+#include "battle/units/Tower.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -28,12 +30,12 @@ const Touch* NewTouchOnField() {
   return touch && touch->phase == TouchPhase::began && !Ui::Get().IsOver(touch->position) ? touch : nullptr;
 }
 
-Enemy* TappedEnemy() {
+template <class Unit>
+Unit* Tapped(const char* tag) {
   const Touch* touch = NewTouchOnField();
   if (!touch) return nullptr;
-  const Vec2 point = Camera::main->ScreenToWorld(touch->position);
-  const Trigger* body = Triggers::Get().InCircle(point, kTapRadius, TriggerTag::enemy);
-  return body ? body->Owner().GetInParents<Enemy>() : nullptr;
+  const Trigger* body = Triggers::Get().InCircle(Camera::main->ScreenToWorld(touch->position), kTapRadius, tag);
+  return body ? body->Owner().GetInParents<Unit>() : nullptr;
 }
 
 }  // namespace
@@ -43,9 +45,7 @@ void SpellManager::StartSpellAim(const SpellSetting& spell) {
   aim_.Stop();
   isCast = true;
   curSpellSetting = &spell;
-  spellAngle = DefaultAngle();
-  spellPoint =
-      PositionInCircumference(Owner().Position(), Enemy::kTileSize * (spell.distance + kCastleRadius), spellAngle);
+  AimAlongRoad();
   if (spell.spellControlType == SpellControlType::no_aim) return DoCastSpell(spell);
 
   ShowDistance(true);
@@ -54,6 +54,12 @@ void SpellManager::StartSpellAim(const SpellSetting& spell) {
   UpdateSplash();
   UpdateLine();
   aim_ = StartRoutine(IsDragged(spell.spellControlType) ? DragAimCor() : MobSpellAimCor());
+}
+
+void SpellManager::AimAlongRoad() {
+  const float reach = Enemy::kTileSize * (curSpellSetting->distance + kCastleRadius);
+  spellAngle = DefaultAngle();
+  spellPoint = PositionInCircumference(Owner().Position(), reach, spellAngle);
 }
 
 Routine SpellManager::DragAimCor() {
@@ -78,7 +84,7 @@ Routine SpellManager::DragAimCor() {
 Routine SpellManager::MobSpellAimCor() {
   while (isCast) {
     UpdateMobs();
-    if (Enemy* enemy = TappedEnemy()) CastOn(*enemy);
+    if (Enemy* enemy = Tapped<Enemy>(TriggerTag::enemy)) CastOn(*enemy);
     co_await NextFrame();
   }
   while (Input::Get().FirstTouch()) co_await NextFrame();
@@ -86,11 +92,32 @@ Routine SpellManager::MobSpellAimCor() {
   selectedEnemy = nullptr;
 }
 
+Routine SpellManager::TowerSpellAimCor() {
+  isCast = true;
+  AimAlongRoad();
+  ShowDistance(true);
+  CameraScroller::instance->LockCamera(true);
+  while (isCast) {
+    UpdateTowers();
+    Tower* tower = Tapped<Tower>(TriggerTag::tower);
+    if (tower && std::ranges::count(towerTargetList, tower) > 0) {
+      HideAim();
+      selectedTower = tower;
+      DoCastSpell(*curSpellSetting);
+    }
+    co_await NextFrame();
+  }
+  while (Input::Get().FirstTouch()) co_await NextFrame();
+  co_await NextFrame();
+  CameraScroller::instance->LockCamera(false);
+  selectedTower = nullptr;
+}
+
 // A mob aim may wait a long time for its target, so it leaves the player free to build meanwhile.
 bool SpellManager::OwnsTouch() const {
   if (!isCast) return false;
-  if (IsDragged(curSpellSetting->spellControlType)) return true;
-  const Enemy* enemy = TappedEnemy();
+  if (IsDragged(curSpellSetting->spellControlType) || !towerTargetList.empty()) return true;
+  const Enemy* enemy = Tapped<Enemy>(TriggerTag::enemy);
   return enemy && enemy->mobSelection->ActiveSelf();
 }
 
@@ -122,6 +149,7 @@ void SpellManager::HideAim() {
   ShowLine(false);
   enemyTargetList.clear();
   DeselectMobs();
+  DeselectTowers();
 }
 
 void SpellManager::DropAim() {
@@ -157,6 +185,22 @@ void SpellManager::UpdateMobs() {
 
 void SpellManager::DeselectMobs() {
   for (const Handle<Enemy>& enemy : MissionManager::instance->allEnemies) enemy->ShowSelection(false);
+}
+
+void SpellManager::UpdateTowers() {
+  for (const Handle<Tower>& tower : BuildManager::instance->towerList) {
+    if (!distanceCollider->Contains(tower->Owner().Position()) || std::ranges::count(towerTargetList, tower) > 0)
+      continue;
+    towerTargetList.push_back(tower);
+    tower->Select(true);
+  }
+}
+
+void SpellManager::DeselectTowers() {
+  for (const Handle<Tower>& tower : towerTargetList) {
+    if (tower) tower->Select(false);
+  }
+  towerTargetList.clear();
 }
 
 bool SpellManager::Reaches(const SpellSetting& spell, Vec2 point) const {

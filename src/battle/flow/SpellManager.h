@@ -13,6 +13,7 @@ class Enemy;
 class LineRenderer;
 class Spell;
 class SpellVisualEffect;
+class Tower;
 class Trigger;
 
 // The battle's spells and mana, and the gestures that aim a spell. Casts start from this object, at the castle.
@@ -46,6 +47,8 @@ class SpellManager : public Component {
   Vec2 spellPoint{0, 0};
   Handle<Enemy> selectedEnemy;
   std::vector<Handle<Enemy>> enemyTargetList;
+  Handle<Tower> selectedTower;
+  std::vector<Handle<Tower>> towerTargetList;
 
   void SetBattleSpells();
   void CheckGlobalMods();
@@ -82,12 +85,18 @@ class SpellManager : public Component {
   void UpdateMobs();
   void DeselectMobs();
 
+  // An aim at a tower in range, for `curSpellSetting`. No spell acts on towers, so StartSpellAim never starts it.
+  Routine TowerSpellAimCor();
+  void UpdateTowers();
+  void DeselectTowers();
+
   void Awake() override { instance = this; }
   void OnEnable() override;
   void Start() override;
 
  private:
   void ShowIndicator(SpellVisualEffect& indicator, bool show);
+  void AimAlongRoad();
   void HideAim();
   void DropAim();
   Routine DragAimCor();

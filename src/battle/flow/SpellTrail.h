@@ -1,19 +1,15 @@
 #pragma once
 
-#include <vector>
-
+#include "battle/units/Bolt.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace wk {
 
-class LineRenderer;
-
 // A spell's look in flight. Released, it stays where it is and dies away, so that its trail is not cut off.
 class SpellTrail : public Component {
  public:
-  // Drawn as one flickering bolt along the whole way.
-  std::vector<Handle<LineRenderer>> bolts;
+  Bolt bolt{.step = 0.45f, .jitter = 0.3f};
 
   void Release();
 
@@ -21,9 +17,6 @@ class SpellTrail : public Component {
   void LateUpdate() override;
 
  private:
-  void Flicker();
-
-  std::vector<Vec2> way_;
   float sinceRelease_ = -1;
 };
 

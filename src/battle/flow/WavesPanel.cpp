@@ -7,6 +7,7 @@
 #include "battle/flow/MissionManager.h"
 #include "battle/flow/WaveGenerator.h"
 #include "castle/MobDescriptionPopup.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/EventManager.h"
@@ -90,13 +91,15 @@ Routine WavesPanel::SetupWaveRewardCor(int wave, Resource reward) {
     slots[index]->icon->sprite = icons[index].icon;
     slots[index]->back->sprite = icons[index].back;
   }
+  Log::Info("setup reward");
 }
 
 void WavesPanel::ShowPanel(bool show) { panel->SetActive(show); }
 
 void WavesPanel::RefreshPanel() {
   int number = 0;
-  for (const auto& row : waveItems) row->waveNumberText->text = fmt::format("{} {}", Localize("GameplayUI", "36"), ++number);
+  for (const auto& row : waveItems)
+    row->waveNumberText->text = fmt::format("{} {}", Localize("GameplayUI", "36"), ++number);
 }
 
 }  // namespace wk

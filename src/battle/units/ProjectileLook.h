@@ -1,11 +1,11 @@
 #pragma once
 
+#include "battle/units/Bolt.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace wk {
 
-class LineRenderer;
 class Particles;
 class Projectile;
 
@@ -17,18 +17,14 @@ class ProjectileLook : public Component {
   Handle<Particles> trail;
   // How high the picture rises above the way, as a share of the way's length.
   float arc = 0;
-  // Drawn along the whole way, the wider ones first.
-  std::vector<Handle<LineRenderer>> bolt;
+  Bolt bolt{.step = 0.3f, .jitter = 0.2f};
 
   void OnEnable() override;
   void LateUpdate() override;
 
  private:
   void Lob();
-  void ExtendBolt();
-  void FadeBolt(float alpha);
 
-  std::vector<Vec2> way_;
   Vec2 lastSeen_{0, 0};
   float sinceStop_ = 0;
 };

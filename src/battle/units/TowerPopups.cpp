@@ -10,6 +10,7 @@
 #include "battle/units/StatsItem.h"
 #include "battle/units/TileObject.h"
 #include "battle/units/Tower.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/EventManager.h"
@@ -19,7 +20,6 @@
 
 namespace wk {
 namespace {
-
 
 Tower& SelectedTower() { return *GameManager::instance->selectedTower; }
 
@@ -95,7 +95,8 @@ std::string SkillPopup::SkillValue(const Skill& shown) {
   using enum Skill::SkillType;
   if (shown.skillType == add_air_attack || shown.skillType == area_burn) return {};
   if (shown.skillType == mining_resource) {
-    static constexpr std::array kKeys{"mined_wood", "mined_stone", "mined_iron", "mined_sulfur", "mined_crystal", "mined_gem"};
+    static constexpr std::array kKeys{"mined_wood",   "mined_stone",   "mined_iron",
+                                      "mined_sulfur", "mined_crystal", "mined_gem"};
     return Localize("Enhancements", kKeys.at(static_cast<std::size_t>(shown.resourceType)));
   }
   // The less health or speed an effect leaves, the stronger it is.
@@ -103,7 +104,10 @@ std::string SkillPopup::SkillValue(const Skill& shown) {
   return SignedPercent(lessIsMore ? 100 - shown.value * 100 : shown.value * 100 - 100);
 }
 
-void DemolishPopup::UpdatePopup() { refund->Show(BuildManager::Refund(SelectedTower())); }
+void DemolishPopup::UpdatePopup() {
+  Log::Info("ShowDemolish");
+  refund->Show(BuildManager::Refund(SelectedTower()));
+}
 
 void DemolishPopup::RemoveTower() {
   BuildManager::instance->RemoveTower(SelectedTower());

@@ -1,3 +1,4 @@
+#include "battle/flow/GameSceneLinks.h"
 #include "battle/flow/IngameMenu.h"
 #include "engine/animation/Animator.h"
 #include "scenes/battle/HudParts.h"
@@ -22,6 +23,9 @@ void BuildIngameMenu(const Hud& hud) {
                            .OnClick(menu, &IngameMenu::RestartMission)
                            .Add<CanvasGroup>();
   addEntry("BattleSettings", "settings", Face::plain, "icons/settings").OnClick(hud.ui, &UIManager::ShowSettings);
+  menu.surrenderButton = addEntry("Surrender", "surrender", Face::plain, "icons/flag")
+                             .OnClick([] { GameSceneLinks::instance->EndAnim(); })
+                             .Add<CanvasGroup>();
   menu.exitButton =
       addEntry("Exit", "exit", Face::fight, "icons/map").OnClick(menu, &IngameMenu::EndMission).Add<CanvasGroup>();
   menu.menu = root.Add<Animator>("hud/menu");

@@ -180,6 +180,9 @@ void AddButtons(Node content, ResultPanel& panel, GameManager& game) {
   panel.button1_text = onward["Label"];
   panel.energyPriceText = AddAmount(onward, "icons/energy").Named("Price")["Label"].FontSize(40);
   for (const auto& button : row->Children()) Node(*button).Width(kFit).MinWidth(340);
+  panel.aboutNextButton = AddRoundButton(row, "icons/info").Named("AboutNext").Hidden().OnClick([] {
+    UIManager::instance->OpenNextMissionDescriptionPanel();
+  });
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void BuildFlight(Object& object, const SpellSetting& spell) {
   AddParticles(object, spell.flyEffect, SortingLayer::effects);
   SpellTrail& trail = object.Add<SpellTrail>();
   if (spell.targetCount == 0) return;
-  for (const Stroke& stroke : kBoltStrokes) trail.bolts.push_back(AddLine(object, stroke, SortingLayer::effects));
+  for (const Stroke& stroke : kBoltStrokes) trail.bolt.lines.push_back(AddLine(object, stroke, SortingLayer::effects));
 }
 
 void BuildSpell(Object& object, const SpellSetting& setting) {

@@ -50,7 +50,8 @@ void BuildProjectile(Object& object, const TowerSetting& kind, Sprite picture) {
   look.projectile = projectile;
   look.arc = kind.isAreaDamage ? kShellArc : 0;
   if (kind.attackType == AttackType::chain) {
-    look.bolt = {AddBoltLine(object, 0.2f, Color::Hex(0x9A78FF)), AddBoltLine(object, 0.08f, Color::Hex(0xFFFFFF))};
+    look.bolt.lines = {AddBoltLine(object, 0.2f, Color::Hex(0x9A78FF)),
+                       AddBoltLine(object, 0.08f, Color::Hex(0xFFFFFF))};
   }
   look.trail = object.AddChild("Trail").Add<Particles>(kind.look.art + "-trail");
   look.trail->sortingLayer = SortingLayer::effects;

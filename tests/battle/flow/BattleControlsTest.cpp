@@ -81,8 +81,9 @@ TEST_F(BattleControlsTest, AModifiedMissionCannotBeRestartedOrLeft) {
   mission.missionMods = true;
   Begin();
   const Handle<GameManager> battle = Battle();
-  Play("tap Menu\ntap Restart\ntap Exit\nwait 2");
+  Play("tap Menu\ntap Restart\ntap Surrender\ntap Exit\nwait 2");
   EXPECT_TRUE(battle);
+  EXPECT_FALSE(Battle().IsOver());
   EXPECT_FALSE(game.Sees("ExitToMenuModal"));
 }
 
@@ -102,6 +103,18 @@ TEST_F(BattleControlsTest, TheCameraZoomsInToItsSizeAndOutAtTheEnd) {
   EXPECT_FALSE(game.Sees("Fight"));
   game.Wait(0.2);
   EXPECT_EQ(Battle().gameState, GameState::end);
+}
+
+TEST_F(BattleControlsTest, SurrenderEndsTheBattleAndAWinTellsOfTheNextMission) {
+  Play("mission 1\ntap Menu\ntap Surrender\nuntil ToMap");
+  EXPECT_EQ(Battle().gameState, GameState::end);
+  EXPECT_FALSE(game.Sees("AboutNext"));
+  game.Tap("Onward");
+  game.Until([] { return !SceneLoader::instance->Busy() && !Battle().IsOver(); }, "the replay");
+
+  Battle().SetGameState(GameState::win);
+  Play("until AboutNext\nwait 1\ntap AboutNext\ntap NextMission");
+  game.Until([] { return SceneLoader::curSceneName() == "mission-02"; }, "the next mission");
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
 
   const std::vector<std::string> expected = {"Beat the waves: 0/5",
                                              "Hold out for 90 sec: 2/90",
-                                             "Build 2 Archer Tower 1 lvl: 1/2",
-                                             "Learn skills х2 per Archer Tower 3 time(s): 0/3",
+                                             "Raise 2 Archer Tower 1 level(s) high: 1/2",
+                                             "Learn skills х2 in a different Archer Tower 3 times: 0/3",
                                              "Defeat 1 enemies: 1/1",
                                              "Defeat 9 enemies: 2/9",
                                              "Defeat 4 Sporeling: 1/4",

@@ -4,6 +4,7 @@
 #include "battle/flow/UIManager.h"
 #include "battle/units/Castle.h"
 #include "battle/units/TileObject.h"
+#include "battle/units/Tower.h"
 #include "castle/ScienceMultipliers.h"
 #include "engine/input/Input.h"
 #include "engine/triggers/Trigger.h"
@@ -166,6 +167,25 @@ TEST_F(SpellBarTest, TheBotCastsWhatTheGuildAllowsAtWhatGetsThrough) {
   EXPECT_EQ(Castle::instance->curHealth, 20);
   EXPECT_LT(enemy.curHealth, 1000);
   EXPECT_FALSE(Spells().spellDict.contains(&Kind<SpellSetting>("meteor-rain")));
+}
+
+TEST_F(SpellBarTest, ATowerAimTakesOnlyATowerInRange) {
+  SpellSetting spell = Kind<SpellSetting>("curse");
+  spell.spellControlType = SpellControlType::tower;
+  spell.distance = 4;
+  const Tower& near = PlaceTower("archer", Origin());
+  const Tower& far = PlaceTower("archer", Ahead(15));
+  UIManager::instance->SwitchShowSidePanel();
+  game.Wait(1);
+  Spells().curSpellSetting = &spell;
+  Spells().StartRoutine(Spells().TowerSpellAimCor());
+  EXPECT_TRUE(near.tile->selectObject->ActiveSelf());
+  game.Tap(Pixel(far.Owner().Position()));
+  EXPECT_TRUE(Spells().isCast);
+  game.Tap(Pixel(near.Owner().Position()));
+  game.Wait(1);
+  EXPECT_TRUE(Spells().spellDict.contains(&spell));
+  EXPECT_TRUE(CameraScroller::instance->canScroll);
 }
 
 }  // namespace
