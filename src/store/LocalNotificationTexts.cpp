@@ -17,7 +17,9 @@ namespace {
 std::string Phrase(int key) { return Localize("SingletoneModals", std::to_string(key)); }
 
 // Empty beyond the last key.
-std::string PhraseOfLevel(int level, std::vector<int> keys) { return level < std::ssize(keys) ? Phrase(keys[level]) : ""; }
+std::string PhraseOfLevel(int level, std::vector<int> keys) {
+  return level < std::ssize(keys) ? Phrase(keys[level]) : "";
+}
 
 std::string TowerText(const TowerSetting& tower, const BuildScienceLevel& level, bool towerIsNew) {
   const std::string name = Localize("Fortifications", tower.towerName_key);
@@ -31,7 +33,8 @@ std::string TowerText(const TowerSetting& tower, const BuildScienceLevel& level,
 std::string SpellText(const SpellSetting& spell) {
   const Settings& settings = *DataManager::setting;
   const std::string element = Phrase(25) + " " + Localize("Elements", settings.elementName_key[spell.element]);
-  return fmt::format("{} {}\n{}!", Phrase(24), Colored(element, settings.elementColor[spell.element]), Localize("Spells", spell.spellName_key));
+  return fmt::format("{} {}:\n{}!", Phrase(24), Colored(element, settings.elementColor[spell.element]),
+                     Localize("Spells", spell.spellName_key));
 }
 
 std::string MarketText(int level) {
@@ -75,11 +78,11 @@ LocalNotificationManager::Notice LocalNotificationManager::Compose(const Notific
       return {MarketText(level), marketIcon, [] { MenuManager::instance->OpenShop(ShopOpenPlacement::exchanger); }};
     case NotificationType::academy: {
       const bool ofVolumes = level >= 1 && level <= 3;
-      const Sprite picture = ofVolumes ? Sprite(settings.volumeIconsByQuality[level == 3 ? 3 : level - 1]) : academyIcon;
+      const Sprite picture =
+          ofVolumes ? Sprite(settings.volumeIconsByQuality[level == 3 ? 3 : level - 1]) : academyIcon;
       return {PhraseOfLevel(level, {33, 34, 35, 37}), picture, std::bind_front(OpenAcademy, ofVolumes)};
     }
-    case NotificationType::mage_guild:
-      return {PhraseOfLevel(level, {38, 39, 40, 42}), mageIcon, {}, hidden};
+    case NotificationType::mage_guild: return {PhraseOfLevel(level, {38, 39, 40, 42}), mageIcon, {}, hidden};
     default: {
       const TowerSetting* tower = item.buildingSetting->towerSetting;
       const bool towerIsNew = item.type == NotificationType::fortification;
