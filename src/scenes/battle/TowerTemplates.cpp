@@ -157,7 +157,6 @@ void BuildTower(Object& object, const TowerSetting& kind) {
   AddSigns(object, tower);
   AddTriggers(object, tower);
   AddWorkEffects(object, tower);
-  // Low enough to leave the tile behind it free to tap.
   // Low enough to leave the middle of the plot behind it free for taps.
   AddBasics(object, tower, Outline::Ellipse({0.7f, 0.78f}, {0, 0.38f}));
 }
