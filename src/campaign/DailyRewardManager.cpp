@@ -16,6 +16,7 @@
 #include "state/TimerManager.h"
 #include "state/config/Settings.h"
 #include "store/AnalyticsManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 namespace {
@@ -94,6 +95,11 @@ void DailyRewardManager::ClearSeria() {
 void DailyRewardManager::GiveDailyReward() {
   getRewardPanel->SetActive(false);
   Claim();
+}
+
+void DailyRewardManager::OnDisable() {
+  // Not when it goes down with its scene.
+  if (!Owner().ActiveSelf()) TutorialManager::instance->ShowTutorialPack(TutorialPackType::start_mission_1);
 }
 
 void DailyRewardManager::OnEnable() {

@@ -31,6 +31,7 @@ class DailyRewardManager : public Component {
 
   void Awake() override { instance = this; }
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void CreatePanel();

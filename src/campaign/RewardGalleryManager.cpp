@@ -12,6 +12,7 @@
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 namespace {
@@ -61,6 +62,7 @@ void RewardGalleryManager::Start() {
 
 void RewardGalleryManager::Init() {
   UpdateRewardGallery();
+  if (RewardWaits()) TutorialManager::instance->ShowTutorialPack(TutorialPackType::reward_gallery);
 }
 
 void RewardGalleryManager::ShowRewardGallery() {

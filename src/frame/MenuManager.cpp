@@ -18,10 +18,10 @@
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
 #include "state/config/Settings.h"
-#include "state/config/TutorialPackType.h"
 #include "store/AdsManager.h"
 #include "store/LocalNotificationManager.h"
 #include "frame/CustomUtilies.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 namespace {
@@ -30,9 +30,7 @@ constexpr int kEnergyTooltipSeconds = 5;
 constexpr int kCastleAdSeconds = 120;
 constexpr int kDailyQuestMissions = 3;
 
-bool IntroCompleted() {
-  return DataManager::instance->tutorPackCompleted.contains(static_cast<int>(TutorialPackType::intro));
-}
+bool IntroCompleted() { return TutorialManager::IsCompleted(TutorialPackType::intro); }
 
 }  // namespace
 
@@ -71,7 +69,7 @@ void MenuManager::ShowMenuPanelsOnLoadedScene() {
 
 void MenuManager::ShowDailyRewardPanel() {
   if (DataManager::instance->dailyRewardReceived || !LoginManager::instance->loggedIn) return;
-  if (!SceneLoader::InMainMenu() || !IntroCompleted()) return;
+  if (!SceneLoader::InMainMenu() || !IntroCompleted() || TutorialManager::StoryIsShowing()) return;
   StartPanelsShowQueue::instance->ShowPanel("DailyReward", StartPanelsShowQueue::PanelType::normal);
 }
 
@@ -118,11 +116,9 @@ void MenuManager::ShowCastle(bool show) {
   AudioManager& audio = *AudioManager::instance;
   audio.SwitchMusic(show ? AudioManager::castleMusic : AudioManager::menuMusic);
   audio.PlayEffectSound(show ? AudioManager::openFullscreen : AudioManager::closeFullscreen);
-  if (show) {
-    AdsManager::instance->ShowInterstitialWithCheckTimer("interstitital_castle_open_timer", kCastleAdSeconds);
-  } else {
-    UpdateChapters();
-  }
+  if (!show) return UpdateChapters();
+  if (TutorialManager::instance->IsRunning()) return;
+  AdsManager::instance->ShowInterstitialWithCheckTimer("interstitital_castle_open_timer", kCastleAdSeconds);
 }
 
 }  // namespace wk

@@ -12,6 +12,7 @@
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 
@@ -66,6 +67,7 @@ void SceneLoader::ShowCouncil() {
 }
 
 Routine SceneLoader::LoadingTimeout() {
+  if (InMainMenu()) TutorialManager::instance->CheckShowIntro();
   co_await RealSeconds(0.5f);
   loadingPanel->SetActive(false);
   sceneIsLoading = false;
@@ -73,6 +75,7 @@ Routine SceneLoader::LoadingTimeout() {
   if (curSceneIndex() != kStartSceneIndex) Guarded(Owner(), [] { EventManager::OnSceneLoaded.Raise(); });
   co_await RealSeconds(1.5f);
   BlockTap(false);
+  if (TutorialManager::instance) TutorialManager::instance->CheckOnSceneLoaded(curSceneName());
 }
 
 }  // namespace wk

@@ -11,6 +11,7 @@
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "store/AnalyticsManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 
@@ -35,6 +36,7 @@ void SetPlayerName::SetupPlayerName() {
     notValidCor_ = StartRoutine(NotValidTextCor());
     return;
   }
+  if (TutorialManager::StoryIsShowing()) TutorialManager::instance->NicknameChanged();
   if (std::exchange(DataManager::instance->allPlayerData.nickName, inputField->text) != inputField->text) {
     LoginManager::instance->SaveSettings();
     AnalyticsManager::instance->SendEvent("Enter_nickname");

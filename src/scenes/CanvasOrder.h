@@ -1,8 +1,11 @@
 #pragma once
 
-// Which canvas is in front of which. A scene's own canvases stay below all of these.
+// Which canvas is in front of which. A scene's other canvases stay below all of these.
 namespace wk::CanvasOrder {
 
+inline constexpr int story = 50;
+// The story asks for the player's name in one of them.
+inline constexpr int menuModals = 60;
 inline constexpr int tutorial = 100;
 inline constexpr int loadingScreen = 200;
 // In front of the loading screen, so that a lost connection is never hidden by it.

@@ -5,12 +5,14 @@
 #include "scenes/menu/MenuScene.h"
 #include "scenes/overlay/Overlay.h"
 #include "scenes/start/StartScene.h"
+#include "scenes/tutorial/Tutorial.h"
 
 namespace wk {
 
 Scene StartScene(const Deployment& deployment) {
   return {"Start", SceneLoader::kStartSceneIndex, [&deployment](Object& scene) {
             BuildManagers(scene, deployment);
+            BuildTutorial(scene);
             BuildLoadingScreen(scene);
             BuildOverlay(scene, deployment);
             BuildAdCard(scene);

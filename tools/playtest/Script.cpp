@@ -12,6 +12,8 @@
 #include "playtest/bot/Bot.h"
 #include "state/config/ContentLoader.h"
 #include "state/config/Settings.h"
+#include "playtest/Pupil.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 namespace {
@@ -52,6 +54,13 @@ void PressKey(const Call& call) {
   call.game.Frame();
 }
 
+void Follow(const Call& call) {
+  FollowTutorial(call.game, [&] {
+    const TutorialManager& tutorial = *TutorialManager::instance;
+    if (call.Has(0)) call.game.Shot(fmt::format("{}-{:02}-{}.png", call.words[0], tutorial.curPack, tutorial.curItem));
+  });
+}
+
 void StartMission(const Call& call) {
   const Settings& settings = BakedSettings();
   const MissionSetting* mission = settings.catalog.Find<MissionSetting>(call.words[0]);
@@ -86,10 +95,11 @@ constexpr Command kCommands[] = {
      [](const Call& c) { c.game.Skip(c.Number(0)); }},
     {"quit", "", 0, 0, "closes the game", [](const Call& c) { c.game.Quit(); }},
     {"restart", "", 0, 0, "starts the game again on the same data", [](const Call& c) { c.game.Restart(); }},
-    {"scene", "NAME", 1, 1, "once logged in, goes straight to a scene",
-     [](const Call& c) { c.game.LoadScene(c.words[0]); }},
+    {"scene", "NAME", 1, 1, "once logged in, goes straight to a scene, with the tutorial off",
+     [](const Call& c) { c.game.UntilReady(); c.game.SkipTutorial(); c.game.LoadScene(c.words[0]); }},
     {"mission", "N|ID [DIFFICULTY]", 1, 2, "goes straight into campaign mission N, from 1, with the tutorial off",
      StartMission},
+    {"follow", "[PREFIX]", 0, 1, "taps through the running lesson or story; writes PREFIX-<pack>-<step>.png of each step", Follow},
     {"autoplay", "[idle]", 0, 1, "the bot plays this battle out (idle: builds nothing) and prints win or lose",
      Autoplay},
     {"tree", "", 0, 0, "prints what is visible; * marks what takes taps",

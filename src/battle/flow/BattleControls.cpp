@@ -13,6 +13,8 @@
 #include "frame/EventManager.h"
 #include "frame/SingletoneCanvasManager.h"
 #include "state/config/TowerSetting.h"
+#include "tutorial/TutorialManager.h"
+#include "state/MissionProgress.h"
 
 namespace wk {
 namespace {
@@ -75,7 +77,8 @@ Routine VignetteAppearSwitcher::Fade(float alpha) {
 }
 
 void OpeningHints::Update() {
-  const bool waiting = !GameManager::instance->missionStarted;
+  const bool waiting = !GameManager::instance->missionStarted && !IsTutorialMission(CurrentMission()) &&
+ !TutorialManager::instance->IsRunning();
   buildHint->SetActive(waiting && !HasTowers() && !UIManager::instance->sidePanelOpen);
   fightHint->SetActive(waiting && HasTowers());
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
+#include "tutorial/TutorialActionElement.h"
 
 namespace wk {
 namespace {
@@ -26,6 +27,7 @@ void CastlePanel::OnEnable() {
 }
 
 void CastlePanel::SetupPanel() {
+  constexpr int kTutorialSlot = 2;
   const auto& spells = SpellManager::instance->spellList;
   const int usable = SpellManager::UsableSlots();
   for (int slot = 0; slot < std::ssize(spellItems); ++slot) {
@@ -34,6 +36,9 @@ void CastlePanel::SetupPanel() {
     item.spellPanel = this;
     item.Owner().SetActive(usable > 0);
     item.UpdateItem(!locked && slot < std::ssize(spells) ? spells[slot] : nullptr, locked);
+    if (slot == kTutorialSlot && !locked && slot < std::ssize(spells)) {
+      TutorialActionElement::Attach(item.Owner(), ActionObjectType::button_canvas, "spell_1");
+    }
   }
   noMagicTextObj->SetActive(usable == 0);
   UpdateManaBar();

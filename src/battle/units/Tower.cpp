@@ -12,6 +12,7 @@
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 namespace {
@@ -36,7 +37,11 @@ void Tower::Init() {
   towerAudioSource->SetClip(setting->idleSound);
   curAnimator = skeletonAnimation1;
   PlayIdleAnimation();
-  if (Is(Type::unique)) return ApplyLevel();
+  if (Is(Type::unique)) {
+    ApplyLevel();
+    if (setting->uniqueBuildingTutorial && TutorialManager::instance) TutorialManager::instance->IntroduceLandmark(*this);
+    return;
+  }
 
   curProjectileType = setting->projectileType;
   if (!setting->projectile.empty()) curProjectile = setting->projectile.front();

@@ -10,6 +10,7 @@
 #include "frame/EventManager.h"
 #include "state/DataManager.h"
 #include "state/config/BuildScienceSetting.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 
@@ -35,6 +36,8 @@ void Tower::AddExperience(float value) {
   experience += value;
   CheckTowerSpecializationIcon();
   EventManager::OnChangeExperience.Raise(*this);
+  if (skillList.empty() || experience < setting->skillSlotCost.at(0) || !TutorialManager::instance) return;
+  TutorialManager::instance->ShowPackAbout(*this, "specialization_tower", TutorialPackType::set_tower_specialization);
 }
 
 int Tower::OpenSlotCount() const {

@@ -21,6 +21,7 @@
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
 #include "state/config/Settings.h"
+#include "scenes/tutorial/Tutorial.h"
 
 namespace wk {
 namespace {
@@ -57,6 +58,7 @@ void BuildMission(Object& scene) {
   runner.timerIndicator = hud.ui.missionTimerObj->Require<TimerIndicator>();
   if (IsTestMission(mission)) BuildSpawnPanel(*hud.controls, *field.spawners.at(0));
   BuildResultWindows(hud, game);
+  MarkBattleTargets(scene, field);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "frame/InputGate.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/MenuWindows.h"
+#include "scenes/tutorial/Tutorial.h"
+#include "scenes/CanvasOrder.h"
+#include "engine/ui/Canvas.h"
 
 namespace wk {
 namespace {
@@ -52,9 +55,11 @@ Menu AddMenu(Object& scene) {
   const Node header = AddLayer(canvas, "Header");
   const Node bookBody = AddMenuBook(canvas, manager);
   const Node scrollBody = AddMenuScroll(canvas, manager);
-  manager.modalTint = AddTint(canvas, "ModalTint", true);
-  const Node modals = AddLayer(canvas, "Modals");
-  const Node popups = AddLayer(canvas, "Popups");
+  const Node front = AddLayer(canvas, "Front");
+  front.Add<Canvas>(CanvasOrder::menuModals);
+  manager.modalTint = AddTint(front, "ModalTint", true);
+  const Node modals = AddLayer(front, "Modals");
+  const Node popups = AddLayer(front, "Popups");
   manager.eventSystem = AddLayer(canvas, "InputGate").Add<InputGate>();
 
   manager.menuObjects = {mapView};
@@ -79,6 +84,7 @@ void BuildMenuScene(Object& scene) {
   AddMenuHeader(menu);
   AddMenuButtons(menu);
   AddMenuWindows(menu);
+  MarkMenuTargets(scene);
 }
 
 }  // namespace wk

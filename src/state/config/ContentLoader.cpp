@@ -207,6 +207,9 @@ std::unique_ptr<Settings> LoadSettings(const ContentFiles& content, SourceMap* s
   loader.DeclareFamilies<ScienceSetting>("sciences");
   loader.DeclareFamilies<VolumeSetting>("volumes");
   loader.DeclareFamilies<AchivementSetting>("achievements");
+  loader.DeclareFamilies<TutorialPack>("tutorial/packs");
+  loader.DeclareFamilies<TutorialCharacter>("tutorial/characters");
+  loader.DeclareFamilies<TutorialLocation>("tutorial/locations");
   // After the enemies, since missions are filled in from them.
   loader.DeclarePresets("missions/presets");
   loader.DeclareFiles<MissionSetting>("missions");

@@ -8,6 +8,7 @@
 #include "state/config/Settings.h"
 #include "state/config/SpellSetting.h"
 #include "state/config/TowerSetting.h"
+#include "state/config/TutorialSetting.h"
 
 namespace wk {
 
@@ -27,6 +28,17 @@ WK_ENUM(TutorialPackType, build_stratogun, up_archer, build_colossus, intro, sta
         cradleland_of_zeyney, memory_lake, council_circle, cave, ice_outpost, first_tree, silent_chapel,
         crater_of_estil, burning_totem, camp_of_yavor, reward_gallery, random_spawner, moving_spawner,
         tower_destruction)
+
+WK_ENUM(ActionObjectType, story, button_world, button_canvas, tower_slot, tower, castle, button_next_step)
+WK_ENUM(TutorialCharacter::Id, prisoner, terens, queen, volmut, volmut_tutor)
+WK_ENUM(TutorialLocation::Id, eritan_prison, throne_room, city_gate)
+WK_ENUM(TutorialItem::Side, right, left)
+WK_RECORD(TutorialCharacter, characterName_key, sprite, position_Y)
+WK_RECORD(TutorialLocation, locationName_key, background)
+WK_RECORD(TutorialItem, actionObjectType, showDelay, character, text1_key, text2_key, location, side, changeNickName,
+          giveStartReward, actionObjectName, selectionRectObjectType, buttonTextAllright, stopTime, hideCharacter,
+          character_X, textPosition)
+WK_RECORD(TutorialPack, hasPrewTutorPackCondition, prewTutorPackConditions, items, skipIndex, followedBy)
 
 WK_RECORD(ItemCount, index, count)
 WK_ENUM(Resource::ResourceType, gold, wood, stone, iron, sulfur, crystal, gem, coin, talant_medal, drawing,

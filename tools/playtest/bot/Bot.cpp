@@ -15,6 +15,7 @@
 #include "playtest/bot/Purchases.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
+#include "playtest/Pupil.h"
 
 namespace wk {
 namespace {
@@ -72,6 +73,7 @@ bool PlayBattle(Playtest& game, const BotStyle& style) {
   Resource poolWhenLastThought;
   for (double played = 0; !battle->IsOver(); played += kThinkingTime) {
     if (played > kLongestBattle) throw PlaytestError("the battle does not end");
+    FollowTutorial(game);
     if (!style.idle) {
       const Resource& pool = DataManager::instance->resourcesForMission;
       if (pool != poolWhenLastThought) Spend(style);

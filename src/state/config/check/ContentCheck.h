@@ -95,5 +95,6 @@ void CheckMaps(ContentCheck& check);
 void CheckCastle(ContentCheck& check);
 void CheckProgress(ContentCheck& check);
 void CheckShop(ContentCheck& check);
+void CheckTutorial(ContentCheck& check);
 
 }  // namespace wk

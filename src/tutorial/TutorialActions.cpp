@@ -1,0 +1,192 @@
+// The tutorial's action steps: finding the target, bringing it into view and acting on it.
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/flow/CameraScroller.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/UIManager.h"
+#include "battle/units/Castle.h"
+#include "battle/units/TileObject.h"
+#include "battle/units/Tower.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "frame/EventManager.h"
+#include "frame/LocalizationManager.h"
+#include "frame/SceneLoader.h"
+#include "frame/SingletoneCanvasManager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace wk {
+namespace {
+
+using enum ActionObjectType;
+
+// How long a step waits for a target that is still on its way.
+constexpr float kTargetPatience = 4;
+constexpr float kCloseUpSize = 8;
+constexpr Vec2 kCameraBesideTower{6.25f, 3.2f};
+constexpr Vec2 kCameraBesideCastle{-5, 3.2f};
+// World units around a world button that must be on the screen.
+constexpr Vec2 kWorldButtonRoom{2.5f, 3};
+
+bool GetsCloseUp(ActionObjectType type) { return type == tower_slot || type == tower || type == castle; }
+
+// As near as the map's bounds allow.
+void MoveCamera(Vec2 position, float size) {
+  CameraScroller& scroller = *CameraScroller::instance;
+  scroller.cam->orthographicSize = std::min(size, scroller.fovMinMax.y);
+  scroller.Pan(position - scroller.Owner().Position());
+}
+
+}  // namespace
+
+Routine TutorialManager::ShowActionStep() {
+  const TutorialItem& step = Step();
+  blockPanel->SetActive(true);
+  if (step.stopTime) tempTimescale_ = std::exchange(Time::scale, 0);
+
+  // A pack that was asked for behind the loading screen gives way to the windows that the scene opens with.
+  if (SceneLoader::instance->Busy()) {
+    while (SceneLoader::instance->Busy()) co_await NextFrame();
+    if (!CanShowTutorial()) co_return LeavePack();
+  }
+  co_await RealSeconds(step.showDelay);
+  while (!SingletoneCanvasManager::instance->PanelsIsClosed()) co_await NextFrame();
+  LockViews(true);
+
+  for (float waited = 0; !FindTarget(); waited += Time::RealDelta()) {
+    if (waited > kTargetPatience) {
+      Log::Error("The tutorial found no '{}' for {} step_{}", step.actionObjectName, Pack().id, curItem);
+      co_return LeavePack();
+    }
+    co_await NextFrame();
+  }
+  ShowLesson();
+}
+
+// True as well for a step that points at nothing.
+bool TutorialManager::FindTarget() {
+  buildingSlot = nullptr;
+  buttonRect = nullptr;
+  tower = nullptr;
+  const ActionObjectType type = Step().TargetType();
+  if (type == button_next_step || type == story) return true;
+
+  EventManager::OnShowTutorStep.Raise(Step().actionObjectName);
+  if (!Target()) return false;
+  BringTargetIntoView();
+  return TargetRect().has_value();
+}
+
+const Object* TutorialManager::Target() const {
+  const auto ownerOf = [](const auto& target) { return target ? &target->Owner() : nullptr; };
+  switch (Step().TargetType()) {
+    case button_world:
+    case button_canvas: return ownerOf(buttonRect);
+    case tower_slot: return ownerOf(buildingSlot);
+    case ActionObjectType::tower: return ownerOf(tower);
+    case ActionObjectType::castle: return ownerOf(castle);
+    default: return nullptr;
+  }
+}
+
+void TutorialManager::BringTargetIntoView() {
+  const ActionObjectType type = Step().TargetType();
+  const Object& target = *Target();
+  if (type == button_canvas) {
+    const std::optional<Rect> seen = Ui::Get().VisibleRect(target);
+    const bool whole = seen && Distance(seen->Size(), buttonRect->ScreenRect().Size()) < 1;
+    if (ScrollView* view = target.GetInParents<ScrollView>(); view && !whole) view->Show(*buttonRect);
+    return;
+  }
+  const Camera& camera = *Camera::main;
+  if (GetsCloseUp(type)) {
+    tempCameraSize_ = camera.orthographicSize;
+    tempCameraPosition_ = camera.Owner().Position();
+    MoveCamera(target.Position() + (type == ActionObjectType::castle ? kCameraBesideCastle : kCameraBesideTower), kCloseUpSize);
+  } else if (const Rect room = Rect::Around(target.Position(), kWorldButtonRoom);
+             camera.VisibleArea().Intersection(room) != room) {
+    MoveCamera(target.Position(), camera.orthographicSize);
+  }
+}
+
+void TutorialManager::ShowLesson() {
+  const TutorialItem& step = Step();
+  tutorialPanel->SetActive(true);
+  characterImage->Owner().SetActive(!step.hideCharacter);
+  characterImage->sprite = Speaker().sprite;
+
+  const bool speaks = !step.text1_key.empty();
+  textBoxRect->Owner().SetActive(speaks);
+  text1->text = speaks ? Localize("TUTORIAL", step.text1_key) : "";
+  text2->text = step.text2_key.empty() ? "" : Localize("TUTORIAL", step.text2_key);
+  text2->Owner().SetActive(!text2->text.empty());
+
+  const bool explains = step.actionObjectType == button_next_step;
+  buttonNextStep->SetActive(explains);
+  buttonNextStep_text->text = Localize("MainMenuInterface", step.buttonTextAllright ? "21" : "20");
+  pointer->SetActive(!explains);
+
+  const bool points = Target() != nullptr;
+  selectRect->Owner().SetActive(points);
+  maskRect->Owner().SetActive(points);
+  buttonNextStep_panel->SetEnabled(!points);
+  highlighted_ = {};
+  textBoxRect->LayoutNow();
+}
+
+// The shade stays until the next step moves it, so that the screen does not blink between the two.
+void TutorialManager::HideControls() {
+  selectRect->Owner().SetActive(false);
+  buttonNextStep->SetActive(false);
+}
+
+// A battle that was paused meanwhile, by a lost focus, stays paused.
+void TutorialManager::ResumeTime() {
+  const float before = std::exchange(tempTimescale_, 0);
+  const bool paused = GameManager::instance && !GameManager::instance->IsPlaying();
+  if (before != 0 && Time::scale == 0 && !paused) Time::scale = before;
+}
+
+void TutorialManager::RestoreCamera() {
+  const float size = std::exchange(tempCameraSize_, 0);
+  if (size > 0 && GetsCloseUp(Step().actionObjectType) && CameraScroller::instance) MoveCamera(tempCameraPosition_, size);
+}
+
+void TutorialManager::DoAction() {
+  if (!IsRunning() || !switchToNextStep || !Target()) return;
+  const ActionObjectType type = Step().TargetType();
+  if (!GetsCloseUp(type)) {
+    Button* button = buttonRect->Owner().Get<Button>();
+    if (button && button->Usable()) button->onClick.Raise();
+    return;
+  }
+  UIManager& ui = *UIManager::instance;
+  if (type == tower_slot) {
+    ui.ShowBuildPanel(false);
+    GameManager::instance->selectedTile = buildingSlot;
+    ui.ShowBuildPanel(true);
+  } else if (type == ActionObjectType::tower) {
+    const auto show = tower->setting->type == TowerType::unique ? &UIManager::ShowUniqueBuildingPanel : &UIManager::ShowTowerPanel;
+    (ui.*show)(false);
+    GameManager::instance->SelectTower(*tower);
+    (ui.*show)(true);
+  } else {
+    ui.ShowCastlePanel(true);
+  }
+}
+
+void TutorialManager::TapHighlight() {
+  // Whatever becomes of the action, the step ends.
+  Guarded(Owner(), [this] { DoAction(); });
+  CloseTutorialPanel();
+}
+
+}  // namespace wk
