@@ -88,7 +88,7 @@ void MarkBattleTargets(Object& scene, const Battlefield& field) {
     if (tile->resourceType != DepositType::none) tile->Owner().Add<TutorialActionElement>(ActionObjectType::tower_slot, "deposit");
   }
   if (IsTutorialMission(CurrentMission())) {
-    Mark(ActionObjectType::tower_slot, {{"first_plot", Node(scene)["Tile 9 19"]}, {"second_plot", Node(scene)["Tile 12 22"]}});
+    Mark(ActionObjectType::tower_slot, {{"first_plot", Node(scene)["Tile 10 16"]}, {"second_plot", Node(scene)["Tile 12 22"]}});
   }
 }
 

@@ -15,18 +15,18 @@ namespace wk {
 namespace {
 
 // As the rim of tutorial/hole.
-constexpr Color kShade = Color::Hex(0x0C0A14, 0.55f);
+constexpr Color kShade = Color::Hex(0x0C0A14, 0.45f);
 constexpr float kHoleRim = 48;
 constexpr float kBeyondScreen = 5000;
 
-Node AddShade(Node parent, Color color = kShade) {
+Node AddShade(Node parent) {
   const Node shade = AddBox(parent, "Shade");
-  shade.Add<Backdrop>().color = color;
+  shade.Add<Backdrop>().color = kShade;
   return shade;
 }
 
 Node AddStoryText(Node parent, TutorialManager& tutorial) {
-  const Node box = AddBox(parent, "StoryTextBox").Size(1500, 270).At(Align::bottom, {0, 24});
+  const Node box = AddBox(parent, "StoryTextBox").Size(1500, 232).At(Align::bottom, {0, 24});
   AddImage(box, "ui/parchment").Fill();
   tutorial.storyText = AddLabel(box, {}, Style::paperBody).Named("StoryText").FontSize(40).Aligned(Align::top_left).Fill({76, 66, 110, 30});
   tutorial.storyNameText = AddRibbon(box, {}, 96).CentredAt(Align::top, {0, -6})["Label"].Named("Speaker");
@@ -47,7 +47,7 @@ void AddStoryButtons(Node parent, TutorialManager& tutorial) {
   const auto addOffer = [&](std::string name, const char* key, Sprite icon, void (TutorialManager::*take)()) {
     const Node button = AddButton(parent, {"TUTORIAL", key}, Face::confirm, icon).Named(std::move(name));
     button.Add<Animator>("beckon");
-    return button.At(Align::bottom, {0, 380}).OnClick(tutorial, take).Hidden();
+    return button.Width(540).At(Align::bottom, {-140, 330}).OnClick(tutorial, take).Hidden();
   };
   tutorial.changeNamePanel = addOffer("GiveName", "give_name", "icons/edit", &TutorialManager::ChangeNickName);
   tutorial.giveStartRewardPanel = addOffer("TakeGift", "take_gift", "icons/gift", &TutorialManager::GiveStartReward);
