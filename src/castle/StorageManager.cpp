@@ -15,6 +15,7 @@
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/ScienceSetting.h"
 #include "state/config/Settings.h"
+#include "tutorial/TutorialActionElement.h"
 
 namespace wk {
 
@@ -68,6 +69,11 @@ void StorageManager::SetupItems() {
     }
   }
   for (; cursor < items.size(); ++cursor) items[cursor]->Hold(nullptr, nullptr);
+  Object& first = items.front()->Owner();
+  TutorialActionElement::Detach(first);
+  if (listed_ == volumesTab && total > 0) {
+    TutorialActionElement::Attach(first, ActionObjectType::button_canvas, "selectStorageVolume_button");
+  }
   itemCountText->text = fmt::format("{} {}", Localize("Storage", "3"), total);
   SelectItem(*items.front());
 }

@@ -20,6 +20,7 @@
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
 #include "store/AnalyticsManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 namespace {
@@ -102,6 +103,7 @@ Routine LocalNotificationManager::ShowInTurnCor(NotificationItem item) {
   button2->interactable = notice.secondButton == Notice::SecondButton::shown;
   button2->Owner().Require<CanvasGroup>().alpha = button2->interactable ? 1 : 0.3f;
   if (item.buildingSetting) ReportFirstLevel(*item.buildingSetting);
+  if (item.type == NotificationType::market) TutorialManager::instance->ShowTutorialPack(TutorialPackType::market);
   Routine showing = StartPanelsShowQueue::instance->ShowPanelCor("Notification", StartPanelsShowQueue::PanelType::singletone_modal);
   co_await showing;
 }

@@ -36,6 +36,9 @@ constexpr Vec2 kCameraBesideCastle{-5, 3.2f};
 // World units around a world button that must be on the screen.
 constexpr Vec2 kWorldButtonRoom{2.5f, 3};
 
+// By the loading screen or a global window.
+bool IsCovered() { return SceneLoader::instance->Busy() || !SingletoneCanvasManager::instance->PanelsIsClosed(); }
+
 bool GetsCloseUp(ActionObjectType type) { return type == tower_slot || type == tower || type == castle; }
 
 // As near as the map's bounds allow.
@@ -53,12 +56,12 @@ Routine TutorialManager::ShowActionStep() {
   if (step.stopTime) tempTimescale_ = std::exchange(Time::scale, 0);
 
   // A pack that was asked for behind the loading screen gives way to the windows that the scene opens with.
-  if (SceneLoader::instance->Busy()) {
-    while (SceneLoader::instance->Busy()) co_await NextFrame();
-    if (!CanShowTutorial()) co_return LeavePack();
-  }
+  const bool early = SceneLoader::instance->Busy();
+  const int scene = SceneLoader::curSceneIndex();
+  while (IsCovered()) co_await NextFrame();
   co_await RealSeconds(step.showDelay);
-  while (!SingletoneCanvasManager::instance->PanelsIsClosed()) co_await NextFrame();
+  while (IsCovered()) co_await NextFrame();
+  if (scene != SceneLoader::curSceneIndex() || (early && !CanShowTutorial())) co_return LeavePack();
   LockViews(true);
 
   for (float waited = 0; !FindTarget(); waited += Time::RealDelta()) {

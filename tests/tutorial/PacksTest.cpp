@@ -16,6 +16,7 @@
 #include "state/config/BattleMap.h"
 #include "support/TutorialTest.h"
 #include "tutorial/TutorialActionElement.h"
+#include "store/LocalNotificationManager.h"
 
 namespace wk {
 namespace {
@@ -134,8 +135,17 @@ TEST_F(PacksTest, TheAcademyTeachesItsFirstScienceAndVolume) {
   EXPECT_EQ(VolumeInSlot(0), Content().Volume(1));
 }
 
+TEST_F(PacksTest, TheMarketComesAfterItsNotice) {
+  Enter("MainMenu", Pack::market);
+  LocalNotificationManager::instance->TestMarket();
+  game.Until("Notification");
+  EXPECT_FALSE(game.Sees("TutorialPanel"));
+  game.Tap("Notification/Close");
+  Follow(Pack::market);
+}
+
 TEST_F(PacksTest, TheGallery) {
-  Data().companyPoints = 100000;
+  Data().rewardGalleryPoints = 100000;
   Enter("MainMenu", Pack::reward_gallery);
   Follow(Pack::reward_gallery);
   game.Until("StoryManager");

@@ -56,7 +56,8 @@ void MarkMenuTargets(Object& scene) {
         {"tower_damage", academy["tower-damage"]},
         {"study", academy["UpButton"]},
         {"volumes", academy["ToVolumes"]},
-        {"choose_volume", academy["Select"]}});
+        {"choose_volume", academy["Select"]},
+{"use_item", menu["Windows"]["Storage"]["Use"]}});
 }
 
 void MarkBattleTargets(Object& scene, const Battlefield& field) {
