@@ -129,7 +129,8 @@ void DailyRewardManager::UpdatePanel() {
     const bool taken = today ? data.dailyRewardReceived : day < data.dailyRewardDay;
     RewardGalleryItem& card = *dayCardList.at(day);
     card.ShowState(today, today && !taken, taken);
-    if (day == kBundleDays) card.itemList.at(0)->icon->sprite = taken ? openEmptyChest : today ? openFullChest : closedChest;
+    if (day == kBundleDays)
+      card.itemList.at(0)->icon->sprite = taken ? openEmptyChest : today ? openFullChest : closedChest;
   }
 }
 

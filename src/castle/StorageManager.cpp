@@ -125,19 +125,15 @@ void StorageManager::UseItem() {
   if (selectedItem->IsEmpty()) return;
   if (selectedItem->volumeSetting) return TryOpenAcademy();
   switch (selectedItem->itemData->type) {
-    case coin:
-      return MenuManager::instance->OpenShop(ShopOpenPlacement::offers);
-    case talant_medal:
-      return TryOpenAcademy();
-    case drawing:
-      return MenuManager::instance->OpenNormalPanel("CityHall");
+    case coin: return MenuManager::instance->OpenShop(ShopOpenPlacement::offers);
+    case talant_medal: return TryOpenAcademy();
+    case drawing: return MenuManager::instance->OpenNormalPanel("CityHall");
     case energy_potion:
       EnergyManager::instance->UseEnergyPotion();
       SingletoneCanvasManager::instance->OpenPanel("Energy Restored");
       if (DataManager::instance->resources.energyPotion <= 0) SetupItems();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

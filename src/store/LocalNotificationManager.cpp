@@ -30,8 +30,10 @@ using NotificationType = LocalNotificationManager::NotificationType;
 std::optional<NotificationType> NoticeFor(BuildScienceUpType unlock, const BuildScienceSetting& building) {
   const bool ofTower = building.type == BuildScienceType::tower && building.towerSetting;
   switch (unlock) {
-    case BuildScienceUpType::unlock_tower: return ofTower ? std::optional(NotificationType::fortification) : std::nullopt;
-    case BuildScienceUpType::unlock_skill: return ofTower ? std::optional(NotificationType::specialization) : std::nullopt;
+    case BuildScienceUpType::unlock_tower:
+      return ofTower ? std::optional(NotificationType::fortification) : std::nullopt;
+    case BuildScienceUpType::unlock_skill:
+      return ofTower ? std::optional(NotificationType::specialization) : std::nullopt;
     case BuildScienceUpType::unlock_spell: return NotificationType::spell;
     case BuildScienceUpType::wall: return NotificationType::wall;
     case BuildScienceUpType::market: return NotificationType::market;
@@ -70,7 +72,8 @@ void LocalNotificationManager::AddOfflineNotification(const BuildScienceSetting&
 
 void LocalNotificationManager::AddNotificationToList(NotificationType type, const BuildScienceSetting* buildSetting) {
   notificationItems.push_back({type, buildSetting});
-  if (SceneLoader::InMainMenu() && !waitToShowNotifCoroutine_) waitToShowNotifCoroutine_ = StartRoutine(WaitToShowCor());
+  if (SceneLoader::InMainMenu() && !waitToShowNotifCoroutine_)
+    waitToShowNotifCoroutine_ = StartRoutine(WaitToShowCor());
 }
 
 Routine LocalNotificationManager::WaitToShowCor() {
@@ -104,7 +107,8 @@ Routine LocalNotificationManager::ShowInTurnCor(NotificationItem item) {
   button2->Owner().Require<CanvasGroup>().alpha = button2->interactable ? 1 : 0.3f;
   if (item.buildingSetting) ReportFirstLevel(*item.buildingSetting);
   if (item.type == NotificationType::market) TutorialManager::instance->ShowTutorialPack(TutorialPackType::market);
-  Routine showing = StartPanelsShowQueue::instance->ShowPanelCor("Notification", StartPanelsShowQueue::PanelType::singletone_modal);
+  Routine showing =
+      StartPanelsShowQueue::instance->ShowPanelCor("Notification", StartPanelsShowQueue::PanelType::singletone_modal);
   co_await showing;
 }
 
@@ -149,7 +153,9 @@ void LocalNotificationManager::TestNotice(NotificationType type, int buildingInd
 }
 
 void LocalNotificationManager::TestMarket() { TestNotice(NotificationType::market, kMarketIndex, 0); }
-void LocalNotificationManager::TestBallista() { TestNotice(NotificationType::specialization, kBallistaWorkshopIndex, 0); }
+void LocalNotificationManager::TestBallista() {
+  TestNotice(NotificationType::specialization, kBallistaWorkshopIndex, 0);
+}
 void LocalNotificationManager::TestAcademy(int level) { TestNotice(NotificationType::academy, kAcademyIndex, level); }
 
 }  // namespace wk

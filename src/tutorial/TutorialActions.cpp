@@ -113,7 +113,8 @@ void TutorialManager::BringTargetIntoView() {
   if (GetsCloseUp(type)) {
     tempCameraSize_ = camera.orthographicSize;
     tempCameraPosition_ = camera.Owner().Position();
-    MoveCamera(target.Position() + (type == ActionObjectType::castle ? kCameraBesideCastle : kCameraBesideTower), kCloseUpSize);
+    MoveCamera(target.Position() + (type == ActionObjectType::castle ? kCameraBesideCastle : kCameraBesideTower),
+               kCloseUpSize);
   } else if (const Rect room = Rect::Around(target.Position(), kWorldButtonRoom);
              camera.VisibleArea().Intersection(room) != room) {
     MoveCamera(target.Position(), camera.orthographicSize);
@@ -160,7 +161,8 @@ void TutorialManager::ResumeTime() {
 
 void TutorialManager::RestoreCamera() {
   const float size = std::exchange(tempCameraSize_, 0);
-  if (size > 0 && GetsCloseUp(Step().actionObjectType) && CameraScroller::instance) MoveCamera(tempCameraPosition_, size);
+  if (size > 0 && GetsCloseUp(Step().actionObjectType) && CameraScroller::instance)
+    MoveCamera(tempCameraPosition_, size);
 }
 
 void TutorialManager::DoAction() {
@@ -177,7 +179,8 @@ void TutorialManager::DoAction() {
     GameManager::instance->selectedTile = buildingSlot;
     ui.ShowBuildPanel(true);
   } else if (type == ActionObjectType::tower) {
-    const auto show = tower->setting->type == TowerType::unique ? &UIManager::ShowUniqueBuildingPanel : &UIManager::ShowTowerPanel;
+    const auto show =
+        tower->setting->type == TowerType::unique ? &UIManager::ShowUniqueBuildingPanel : &UIManager::ShowTowerPanel;
     (ui.*show)(false);
     GameManager::instance->SelectTower(*tower);
     (ui.*show)(true);

@@ -1,5 +1,6 @@
 // Which pack a scene asks for once it has loaded.
 
+#include "battle/flow/GameManager.h"
 #include "battle/units/BuildManager.h"
 #include "battle/units/Tower.h"
 #include "castle/UpgradeTimers.h"
@@ -10,10 +11,9 @@
 #include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/ScienceSetting.h"
+#include "state/config/Settings.h"
 #include "tutorial/TutorialActionElement.h"
 #include "tutorial/TutorialManager.h"
-#include "state/config/Settings.h"
-#include "battle/flow/GameManager.h"
 
 namespace wk {
 namespace {
@@ -71,7 +71,8 @@ bool TutorialManager::CheckAdsChest() {
 }
 
 bool TutorialManager::CheckBuildSmithy() {
-  return AskIf(CanBegin(*smithySetting, UpgradeTimers::instance->buildingTimers, DataManager::buildersAmount), build_smithy);
+  return AskIf(CanBegin(*smithySetting, UpgradeTimers::instance->buildingTimers, DataManager::buildersAmount),
+               build_smithy);
 }
 
 bool TutorialManager::CheckLearnTowerDamage() {
@@ -113,7 +114,8 @@ void TutorialManager::IntroduceLandmark(Tower& landmark) {
 
 void TutorialManager::ForceShowDemolishTowerStep() {
   if (!BuildManager::instance || BuildManager::instance->towerList.empty()) return;
-  TutorialActionElement::Attach(BuildManager::instance->towerList.front()->Owner(), ActionObjectType::tower, "no_exp_tower");
+  TutorialActionElement::Attach(BuildManager::instance->towerList.front()->Owner(), ActionObjectType::tower,
+                                "no_exp_tower");
   ForceShowTutorialPack(tower_destruction);
 }
 

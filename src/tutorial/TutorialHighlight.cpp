@@ -42,8 +42,10 @@ std::optional<Rect> TutorialManager::TargetRect() const {
   if (type == ActionObjectType::button_canvas) {
     onScreen = Ui::Get().VisibleRect(*target);
   } else {
-    const auto [shift, size] = type == ActionObjectType::button_world ? WorldHighlight{{0, 0}, buttonRect->size} : HighlightOf(type);
-    onScreen = Camera::main->WorldToScreen().Bounds(Rect::Around(target->Position() + shift, size / kPixelsPerUnit / 2.f));
+    const auto [shift, size] =
+        type == ActionObjectType::button_world ? WorldHighlight{{0, 0}, buttonRect->size} : HighlightOf(type);
+    onScreen =
+        Camera::main->WorldToScreen().Bounds(Rect::Around(target->Position() + shift, size / kPixelsPerUnit / 2.f));
   }
   if (!onScreen) return std::nullopt;
 

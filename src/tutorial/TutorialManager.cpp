@@ -78,7 +78,8 @@ void TutorialManager::ShowNextTutorStep() {
   if (fadeLocationCoroutine_) return;
   ++curItem;
   ReportStep("Start_tutorial_step", "step_name");
-  for (const RoutineHandle& routine : {showNextStoryCoroutine_, showNextTutorCoroutine_, autoPlayCoroutine_}) routine.Stop();
+  for (const RoutineHandle& routine : {showNextStoryCoroutine_, showNextTutorCoroutine_, autoPlayCoroutine_})
+    routine.Stop();
   if (Step().IsStory()) {
     showNextStoryCoroutine_ = StartRoutine(ShowStoryStep());
   } else {

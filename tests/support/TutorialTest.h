@@ -15,7 +15,8 @@ class TutorialTest : public BattleTest {
 
   explicit TutorialTest(Playtest::Options options = {}) : BattleTest(std::move(options)) {}
   void TearDown() override {
-    for (const std::string& line : log.Lines()) EXPECT_TRUE(targetMayLack || !line.starts_with("The tutorial found no")) << line;
+    for (const std::string& line : log.Lines())
+      EXPECT_TRUE(targetMayLack || !line.starts_with("The tutorial found no")) << line;
   }
 
   static TutorialManager& Tutorial() { return *TutorialManager::instance; }

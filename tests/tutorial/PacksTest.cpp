@@ -14,9 +14,9 @@
 #include "state/MissionProgress.h"
 #include "state/ResourceManager.h"
 #include "state/config/BattleMap.h"
+#include "store/LocalNotificationManager.h"
 #include "support/TutorialTest.h"
 #include "tutorial/TutorialActionElement.h"
-#include "store/LocalNotificationManager.h"
 
 namespace wk {
 namespace {
@@ -140,7 +140,7 @@ TEST_F(PacksTest, TheMarketComesAfterItsNotice) {
   LocalNotificationManager::instance->TestMarket();
   game.Until("Notification");
   EXPECT_FALSE(game.Sees("TutorialPanel"));
-  game.Tap("Notification/Close");
+  game.Tap("Dismiss");
   Follow(Pack::market);
 }
 

@@ -64,8 +64,9 @@ TEST_F(TutorialManagerTest, ABattlePausedDuringAStepStaysPaused) {
 TEST_F(TutorialManagerTest, TheControlsDoNothingWhileNoPackRuns) {
   Enter("MainMenu", Pack::market);
   TutorialManager& tutorial = Tutorial();
-  for (const auto control : {&TutorialManager::CloseTutorialPanel, &TutorialManager::SkipTutorial, &TutorialManager::DoAction,
-                             &TutorialManager::SwitchAutoPlay, &TutorialManager::GiveStartReward}) {
+  for (const auto control :
+       {&TutorialManager::CloseTutorialPanel, &TutorialManager::SkipTutorial, &TutorialManager::DoAction,
+        &TutorialManager::SwitchAutoPlay, &TutorialManager::GiveStartReward}) {
     (tutorial.*control)();
     game.Wait(1.5);
     EXPECT_EQ(tutorial.curItem, -1);

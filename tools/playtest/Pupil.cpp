@@ -1,9 +1,9 @@
 #include "playtest/Pupil.h"
 
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "playtest/Playtest.h"
 #include "tutorial/TutorialManager.h"
-#include "engine/input/Input.h"
 
 namespace wk {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "engine/input/Input.h"
 #include "playtest/Playtest.h"
+#include "playtest/Pupil.h"
 #include "playtest/bot/Bot.h"
 #include "state/config/ContentLoader.h"
 #include "state/config/Settings.h"
-#include "playtest/Pupil.h"
 #include "tutorial/TutorialManager.h"
 
 namespace wk {
@@ -96,10 +96,15 @@ constexpr Command kCommands[] = {
     {"quit", "", 0, 0, "closes the game", [](const Call& c) { c.game.Quit(); }},
     {"restart", "", 0, 0, "starts the game again on the same data", [](const Call& c) { c.game.Restart(); }},
     {"scene", "NAME", 1, 1, "once logged in, goes straight to a scene, with the tutorial off",
-     [](const Call& c) { c.game.UntilReady(); c.game.SkipTutorial(); c.game.LoadScene(c.words[0]); }},
+     [](const Call& c) {
+       c.game.UntilReady();
+       c.game.SkipTutorial();
+       c.game.LoadScene(c.words[0]);
+     }},
     {"mission", "N|ID [DIFFICULTY]", 1, 2, "goes straight into campaign mission N, from 1, with the tutorial off",
      StartMission},
-    {"follow", "[PREFIX]", 0, 1, "taps through the running lesson or story; writes PREFIX-<pack>-<step>.png of each step", Follow},
+    {"follow", "[PREFIX]", 0, 1,
+     "taps through the running lesson or story; writes PREFIX-<pack>-<step>.png of each step", Follow},
     {"autoplay", "[idle]", 0, 1, "the bot plays this battle out (idle: builds nothing) and prints win or lose",
      Autoplay},
     {"tree", "", 0, 0, "prints what is visible; * marks what takes taps",

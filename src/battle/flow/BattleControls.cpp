@@ -12,9 +12,9 @@
 #include "frame/AudioManager.h"
 #include "frame/EventManager.h"
 #include "frame/SingletoneCanvasManager.h"
+#include "state/MissionProgress.h"
 #include "state/config/TowerSetting.h"
 #include "tutorial/TutorialManager.h"
-#include "state/MissionProgress.h"
 
 namespace wk {
 namespace {
@@ -78,7 +78,7 @@ Routine VignetteAppearSwitcher::Fade(float alpha) {
 
 void OpeningHints::Update() {
   const bool waiting = !GameManager::instance->missionStarted && !IsTutorialMission(CurrentMission()) &&
- !TutorialManager::instance->IsRunning();
+                       !TutorialManager::instance->IsRunning();
   buildHint->SetActive(waiting && !HasTowers() && !UIManager::instance->sidePanelOpen);
   fightHint->SetActive(waiting && HasTowers());
 }

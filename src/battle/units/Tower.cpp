@@ -39,7 +39,8 @@ void Tower::Init() {
   PlayIdleAnimation();
   if (Is(Type::unique)) {
     ApplyLevel();
-    if (setting->uniqueBuildingTutorial && TutorialManager::instance) TutorialManager::instance->IntroduceLandmark(*this);
+    if (setting->uniqueBuildingTutorial && TutorialManager::instance)
+      TutorialManager::instance->IntroduceLandmark(*this);
     return;
   }
 

@@ -57,7 +57,8 @@ bool Tower::CanLearn(const Skill& offered) const {
 }
 
 void Tower::CheckTowerSpecializationIcon() {
-  specializationIcon->SetActive(std::ranges::any_of(skillList, [&](const Skill* offered) { return CanLearn(*offered); }));
+  specializationIcon->SetActive(
+      std::ranges::any_of(skillList, [&](const Skill* offered) { return CanLearn(*offered); }));
 }
 
 bool Tower::LearnSkill(const Skill& offered) {

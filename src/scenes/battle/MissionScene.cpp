@@ -18,10 +18,10 @@
 #include "scenes/battle/ResultWindows.h"
 #include "scenes/battle/SpawnPanel.h"
 #include "scenes/battle/TowerTemplates.h"
+#include "scenes/tutorial/Tutorial.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
 #include "state/config/Settings.h"
-#include "scenes/tutorial/Tutorial.h"
 
 namespace wk {
 namespace {

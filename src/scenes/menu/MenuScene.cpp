@@ -3,12 +3,12 @@
 #include "campaign/BookPanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "frame/InputGate.h"
+#include "scenes/CanvasOrder.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/tutorial/Tutorial.h"
-#include "scenes/CanvasOrder.h"
-#include "engine/ui/Canvas.h"
 
 namespace wk {
 namespace {

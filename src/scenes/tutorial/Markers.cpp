@@ -39,46 +39,44 @@ void MarkMenuTargets(Object& scene) {
   const Node cityHall = menu["Windows"]["CityHall"];
   const Node shop = menu["Windows"]["Shop"];
   const Node academy = menu["Windows"]["Academy"];
-  Mark(ActionObjectType::button_canvas,
-       {{"menu_fight", menu["MapView"]["Fight"]},
-        {"castle_view", menu["CastleButton"]},
-        {"map_view", menu["MapButton"]},
-        {"gallery", menu["GalleryButton"]},
-        {"take_reward", menu["TakeReward"]},
-        {"shop", menu["ShopButton"]},
-        {"free_chest", shop["Take"]},
-{"close_shop", shop["Close"]},
-{"city_hall", menu["CityHallButton"]},
-        {"smithy", cityHall["smithy"]},
-        {"build", cityHall["UpButton"]},
-        {"close_city_hall", cityHall["Close"]},
-        {"academy", menu["AcademyButton"]},
-        {"tower_damage", academy["tower-damage"]},
-        {"study", academy["UpButton"]},
-        {"volumes", academy["ToVolumes"]},
-        {"choose_volume", academy["Select"]},
-{"use_item", menu["Windows"]["Storage"]["Use"]}});
+  Mark(ActionObjectType::button_canvas, {{"menu_fight", menu["MapView"]["Fight"]},
+                                         {"castle_view", menu["CastleButton"]},
+                                         {"map_view", menu["MapButton"]},
+                                         {"gallery", menu["GalleryButton"]},
+                                         {"take_reward", menu["TakeReward"]},
+                                         {"shop", menu["ShopButton"]},
+                                         {"free_chest", shop["Take"]},
+                                         {"close_shop", shop["Close"]},
+                                         {"city_hall", menu["CityHallButton"]},
+                                         {"smithy", cityHall["smithy"]},
+                                         {"build", cityHall["UpButton"]},
+                                         {"close_city_hall", cityHall["Close"]},
+                                         {"academy", menu["AcademyButton"]},
+                                         {"tower_damage", academy["tower-damage"]},
+                                         {"study", academy["UpButton"]},
+                                         {"volumes", academy["ToVolumes"]},
+                                         {"choose_volume", academy["Select"]},
+                                         {"use_item", menu["Windows"]["Storage"]["Use"]}});
 }
 
 void MarkBattleTargets(Object& scene, const Battlefield& field) {
   const Node hud = Node(scene)["Hud"];
   const Node results = hud["ResultPanel"];
-  Mark(ActionObjectType::button_canvas,
-       {{"fight", hud["FightCorner"]["Fight"]},
-        {"speed", hud["FightCorner"]["Speed"]},
-        {"gold", hud["Readouts"]["gold"]},
-        {"wave_counter", hud["WaveCounter"]},
-        {"side_panel", hud["SidePanelSwitch"]},
-        {"weather", hud["SidePanel"]["Weather"]},
-        {"build_archer", hud["Build-archer"]},
-        {"upgrade", hud["TowerPanel"]["Upgrade"]},
-        {"first_skill", hud["Skill1"]},
-        {"mining", hud["Mining"]},
-        {"demolish", hud["Demolish"]},
-        {"confirm_demolish", hud["ConfirmDemolish"]},
-        {"restore", hud["UniqueBuildingPanel"]["Upgrade"]},
-        {"spoils", results["Spoils"]},
-        {"to_map", results["ToMap"]}});
+  Mark(ActionObjectType::button_canvas, {{"fight", hud["FightCorner"]["Fight"]},
+                                         {"speed", hud["FightCorner"]["Speed"]},
+                                         {"gold", hud["Readouts"]["gold"]},
+                                         {"wave_counter", hud["WaveCounter"]},
+                                         {"side_panel", hud["SidePanelSwitch"]},
+                                         {"weather", hud["SidePanel"]["Weather"]},
+                                         {"build_archer", hud["Build-archer"]},
+                                         {"upgrade", hud["TowerPanel"]["Upgrade"]},
+                                         {"first_skill", hud["Skill1"]},
+                                         {"mining", hud["Mining"]},
+                                         {"demolish", hud["Demolish"]},
+                                         {"confirm_demolish", hud["ConfirmDemolish"]},
+                                         {"restore", hud["UniqueBuildingPanel"]["Upgrade"]},
+                                         {"spoils", results["Spoils"]},
+                                         {"to_map", results["ToMap"]}});
   scene.AddChild("BattleLessons").Add<BattleLessons>().resultButton = results["ToMap"];
 
   Object& castle = field.castle->Owner();
@@ -86,10 +84,12 @@ void MarkBattleTargets(Object& scene, const Battlefield& field) {
   MarkSight(castle, "keep", {0, 1.45f}, {390, 400});
   MarkSight(field.spawners.front()->Owner(), "portal", {0, 1}, {230, 270});
   for (const Handle<TileObject>& tile : scene.AllInChildren<TileObject>()) {
-    if (tile->resourceType != DepositType::none) tile->Owner().Add<TutorialActionElement>(ActionObjectType::tower_slot, "deposit");
+    if (tile->resourceType != DepositType::none)
+      tile->Owner().Add<TutorialActionElement>(ActionObjectType::tower_slot, "deposit");
   }
   if (IsTutorialMission(CurrentMission())) {
-    Mark(ActionObjectType::tower_slot, {{"first_plot", Node(scene)["Tile 10 16"]}, {"second_plot", Node(scene)["Tile 12 22"]}});
+    Mark(ActionObjectType::tower_slot,
+         {{"first_plot", Node(scene)["Tile 10 16"]}, {"second_plot", Node(scene)["Tile 12 22"]}});
   }
 }
 

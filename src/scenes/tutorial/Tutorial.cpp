@@ -5,8 +5,8 @@
 #include "frame/ScreenFitting.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Kit.h"
-#include "state/config/ContentLoader.h"
 #include "state/config/BuildScienceSetting.h"
+#include "state/config/ContentLoader.h"
 #include "state/config/ScienceSetting.h"
 #include "state/config/Settings.h"
 #include "tutorial/TutorialManager.h"
@@ -28,7 +28,11 @@ Node AddShade(Node parent) {
 Node AddStoryText(Node parent, TutorialManager& tutorial) {
   const Node box = AddBox(parent, "StoryTextBox").Size(1500, 232).At(Align::bottom, {0, 24});
   AddImage(box, "ui/parchment").Fill();
-  tutorial.storyText = AddLabel(box, {}, Style::paperBody).Named("StoryText").FontSize(40).Aligned(Align::top_left).Fill({76, 66, 110, 30});
+  tutorial.storyText = AddLabel(box, {}, Style::paperBody)
+                           .Named("StoryText")
+                           .FontSize(40)
+                           .Aligned(Align::top_left)
+                           .Fill({76, 66, 110, 30});
   tutorial.storyNameText = AddRibbon(box, {}, 96).CentredAt(Align::top, {0, -6})["Label"].Named("Speaker");
   const Node hint = AddIcon(box, "ui/arrow-down", 52).Named("TapHint").At(Align::bottom_right, {-50, 40});
   hint.Add<Animator>("tutorial-pointer");
@@ -42,7 +46,9 @@ void AddStoryButtons(Node parent, TutorialManager& tutorial) {
   tutorial.autoPlaySprite = {"icons/pause", "icons/play"};
   const Node autoPlay = AddSmallButton(row, {"TUTORIAL", "auto_play"}, Face::plain, tutorial.autoPlaySprite[1]);
   tutorial.autoPlayImage = autoPlay.Named("AutoPlay").OnClick(tutorial, &TutorialManager::SwitchAutoPlay)["Icon"];
-  AddSmallButton(row, {"TUTORIAL", "skip"}, Face::plain, "icons/skip").Named("SkipStory").OnClick(tutorial, &TutorialManager::SkipTutorial);
+  AddSmallButton(row, {"TUTORIAL", "skip"}, Face::plain, "icons/skip")
+      .Named("SkipStory")
+      .OnClick(tutorial, &TutorialManager::SkipTutorial);
 
   const auto addOffer = [&](std::string name, const char* key, Sprite icon, void (TutorialManager::*take)()) {
     const Node button = AddButton(parent, {"TUTORIAL", key}, Face::confirm, icon).Named(std::move(name));

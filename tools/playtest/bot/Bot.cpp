@@ -11,11 +11,11 @@
 #include "battle/units/Tower.h"
 #include "engine/core/Log.h"
 #include "playtest/Playtest.h"
+#include "playtest/Pupil.h"
 #include "playtest/bot/Caster.h"
 #include "playtest/bot/Purchases.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
-#include "playtest/Pupil.h"
 
 namespace wk {
 namespace {

@@ -21,7 +21,8 @@ void CheckStep(ContentCheck& check, const TutorialItem& step) {
   if (!step.text1_key.empty() || !step.text2_key.empty()) check.Text("TUTORIAL", step.text1_key);
   check.TextIfGiven("TUTORIAL", step.text2_key);
   if (step.actionObjectType == ActionObjectType::button_next_step) check.Given(step.text1_key, "text1_key");
-  const bool points = step.TargetType() != ActionObjectType::button_next_step && step.TargetType() != ActionObjectType::story;
+  const bool points =
+      step.TargetType() != ActionObjectType::button_next_step && step.TargetType() != ActionObjectType::story;
   check.That(!points || !step.actionObjectName.empty(), step, "actionObjectName is missing");
 }
 
