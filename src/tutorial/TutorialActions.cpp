@@ -110,13 +110,13 @@ void TutorialManager::BringTargetIntoView() {
     return;
   }
   const Camera& camera = *Camera::main;
+  tempCameraSize_ = camera.orthographicSize;
+  tempCameraPosition_ = camera.Owner().Position();
+  const Rect room = Rect::Around(target.Position(), kWorldButtonRoom);
   if (GetsCloseUp(type)) {
-    tempCameraSize_ = camera.orthographicSize;
-    tempCameraPosition_ = camera.Owner().Position();
-    MoveCamera(target.Position() + (type == ActionObjectType::castle ? kCameraBesideCastle : kCameraBesideTower),
-               kCloseUpSize);
-  } else if (const Rect room = Rect::Around(target.Position(), kWorldButtonRoom);
-             camera.VisibleArea().Intersection(room) != room) {
+    const Vec2 beside = type == ActionObjectType::castle ? kCameraBesideCastle : kCameraBesideTower;
+    MoveCamera(target.Position() + beside, kCloseUpSize);
+  } else if (camera.VisibleArea().Intersection(room) != room) {
     MoveCamera(target.Position(), camera.orthographicSize);
   }
 }
@@ -159,10 +159,11 @@ void TutorialManager::ResumeTime() {
   if (before != 0 && Time::scale == 0 && !paused) Time::scale = before;
 }
 
+// A step that only explains leaves its close-up for the next.
 void TutorialManager::RestoreCamera() {
   const float size = std::exchange(tempCameraSize_, 0);
-  if (size > 0 && GetsCloseUp(Step().actionObjectType) && CameraScroller::instance)
-    MoveCamera(tempCameraPosition_, size);
+  const bool stays = Step().actionObjectType == button_next_step && GetsCloseUp(Step().TargetType());
+  if (size > 0 && !stays && CameraScroller::instance) MoveCamera(tempCameraPosition_, size);
 }
 
 void TutorialManager::DoAction() {
