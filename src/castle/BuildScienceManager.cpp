@@ -3,8 +3,9 @@
 #include "castle/UpgradeSidePanel.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ScrollView.h"
-#include "frame/EventManager.h"
 #include "frame/AlertIconManager.h"
+#include "frame/EventManager.h"
+#include "frame/Windows.h"
 #include "state/DataManager.h"
 
 namespace wk {
@@ -29,7 +30,7 @@ void BuildScienceManager::StartUpdateBuildingSlots() {
 }
 
 void BuildScienceManager::CheckSelectBuildingOnOpen() {
-  const std::string wanted = Preferences::Get().Text("cityHallOpen");
+  const std::string wanted = Preferences::Get().Text(kCityHallOpenKey);
   const auto tile = std::ranges::find(items, wanted, [](const auto& item) { return item->setting->itemName; });
   if (tile == items.end()) return;
   SelectItem(**tile);

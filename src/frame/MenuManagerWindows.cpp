@@ -132,7 +132,7 @@ void MenuManager::OpenShop(ShopOpenPlacement placement) {
 
 void MenuManager::ShowBuilding(const std::string& itemName) {
   CloseModal();
-  Preferences::Get().SetText("cityHallOpen", itemName);
+  Preferences::Get().SetText(kCityHallOpenKey, itemName);
   OpenNormalPanel("CityHall");
 }
 

@@ -1,6 +1,7 @@
 #include "frame/SingletoneCanvasManager.h"
 
 #include "castle/EnergyManager.h"
+#include "castle/StorageManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -16,7 +17,6 @@
 #include "state/config/MissionSetting.h"
 #include "state/config/TowerSetting.h"
 #include "store/AdsManager.h"
-#include "castle/StorageManager.h"
 
 namespace wk {
 namespace {
@@ -124,7 +124,7 @@ void SingletoneCanvasManager::ShowBuildingAlert(const TowerSetting& setting) {
       Localize("SingletoneModals", "13", {{"<Name>", Localize("Fortifications", setting.towerName_key)}}) + "\n" +
       Localize("SingletoneModals", "14", {{"<Name>", Localize("Buildings", building.itemName_key)}, {"<num>", 1}});
   OpenPanel("Build Alert");
-  Preferences::Get().SetText("cityHallOpen", building.itemName);
+  Preferences::Get().SetText(kCityHallOpenKey, building.itemName);
 }
 
 }  // namespace wk

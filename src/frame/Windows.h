@@ -15,6 +15,9 @@ inline constexpr float kWindowCloseTime = 0.25f;
 inline constexpr float kBookCloseTime = 0.72f;
 inline constexpr float kScrollCloseTime = 0.6f;
 
+// The preference that names the building which the city hall selects as it opens.
+inline constexpr const char* kCityHallOpenKey = "cityHallOpen";
+
 // The first window of that name, and the first that is showing; null when there is none.
 Object* FindWindow(const WindowList& windows, std::string_view name);
 Object* FirstShown(const WindowList& windows);

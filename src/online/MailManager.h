@@ -60,6 +60,8 @@ class MailManager : public Component {
   void SetupRightPanel();
   void UpdateRightPanel();
   void ShowMessage();
+  // Letters do not expire, so there is no time to tell.
+  std::string TimerText() const { return {}; }
 
   void Awake() override { instance = this; }
   void OnEnable() override;

@@ -26,9 +26,6 @@ class WholeLoopTest : public CastleTest {
     UntilScene(false);
     EXPECT_EQ(data().curEnergy, energyLeft);
   }
-  void DismissNotices() {
-    while (game.Sees("Notification")) Play("tap Notification/Close\nwait 1");
-  }
   void TapFreeTile() {
     for (const Handle<TileObject>& tile : World::Get().SceneRoot().AllInChildren<TileObject>()) {
       if (!ReachFor(tile->Owner().name).point) continue;

@@ -1,8 +1,8 @@
+#include "castle/EnergyViews.h"
 #include "frame/SingletoneCanvasManager.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/overlay/Overlay.h"
 #include "store/MissionAdsButton.h"
-#include "castle/EnergyViews.h"
 
 namespace wk {
 namespace {
@@ -23,10 +23,10 @@ Node AddFigure(Node parent, Sprite picture) {
   return figure;
 }
 
-// Both shortage windows offer to start the mission for an ad.
+// Both shortage windows offer the hourly free start.
 Node AddShortageButtons(Node body) {
   const Node buttons = AddRow(body, 28).Named("Buttons");
-  const Node watch = AddButton(buttons, {}, Face::secondary, "icons/video").Named("PlayForAd").Width(600);
+  const Node watch = AddButton(buttons, {}, Face::secondary, "icons/swords").Named("PlayForAd").Width(600);
   watch["Label"].FontSize(36);
   MissionAdsButton& ads = watch.Add<MissionAdsButton>();
   ads.text = watch["Label"];

@@ -1,4 +1,5 @@
 #include "campaign/CampanyLeagueDescription.h"
+#include "campaign/WarButton.h"
 #include "frame/LocalizationManager.h"
 #include "frame/MenuManager.h"
 #include "scenes/menu/MenuWindows.h"
@@ -37,7 +38,8 @@ void AddLeagues(const Menu& menu) {
   const Node list = AddScrollList(page)["Content"];
   for (int index = 0; index < std::ssize(DataManager::setting->companyLeagueDatas); ++index) AddLeagueCard(list, index);
 
-  menu.Opener("WarButton").OnClick([] { MenuManager::instance->ShowModalInfo(Localize("Modals", "45")); });
+  const Node war = menu.Opener("WarButton");
+  war.OnClick(war.Add<WarButton>(), &WarButton::OpenWar);
 }
 
 }  // namespace wk
