@@ -7,6 +7,7 @@ inline constexpr int story = 50;
 // The story asks for the player's name in one of them.
 inline constexpr int menuModals = 60;
 inline constexpr int tutorial = 100;
+inline constexpr int testerPanel = 150;
 inline constexpr int loadingScreen = 200;
 // In front of the loading screen, so that a lost connection is never hidden by it.
 inline constexpr int overlay = 300;

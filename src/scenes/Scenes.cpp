@@ -2,6 +2,7 @@
 
 #include "frame/SceneLoader.h"
 #include "scenes/battle/MissionScene.h"
+#include "scenes/devtools/DeveloperScenes.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/overlay/Overlay.h"
 #include "scenes/start/StartScene.h"
@@ -16,6 +17,7 @@ Scene StartScene(const Deployment& deployment) {
             BuildLoadingScreen(scene);
             BuildOverlay(scene, deployment);
             BuildAdCard(scene);
+            BuildTesterPanel(scene, deployment);
             BuildPurchaseSheet(scene);
             BuildStartScreen(scene);
           }};
@@ -23,6 +25,7 @@ Scene StartScene(const Deployment& deployment) {
 
 std::optional<Scene> FindScene(const std::string& name) {
   if (name == SceneLoader::kMainMenu) return Scene{name, SceneLoader::kMainMenuIndex, BuildMenuScene};
+  if (name == kPrototypesScene) return Scene{.name = name, .build = BuildPrototypesScene};
   return FindMissionScene(name);
 }
 

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "devtools/DeveloperActions.h"
 #include "engine/input/Input.h"
 #include "playtest/Playtest.h"
 #include "playtest/Pupil.h"
@@ -81,6 +82,12 @@ void Autoplay(const Call& call) {
   call.output << (PlayBattle(call.game, {.idle = call.Has(0)}) ? "win\n" : "lose\n");
 }
 
+void Do(const Call& call) {
+  call.game.UntilReady();
+  DeveloperAction::Run(call.words[0], {call.words.begin() + 1, call.words.end()});
+  call.game.Frame();
+}
+
 constexpr Command kCommands[] = {
     {"tap", "TARGET | X Y", 1, 2, "taps an object's name, its text or Parent/Child; fails if it stays covered for 3 s",
      [](const Call& c) { c.Has(1) ? c.game.Tap(c.Point(0)) : c.game.Tap(c.words[0]); }},
@@ -107,6 +114,7 @@ constexpr Command kCommands[] = {
      "taps through the running lesson or story; writes PREFIX-<pack>-<step>.png of each step", Follow},
     {"autoplay", "[idle]", 0, 1, "the bot plays this battle out (idle: builds nothing) and prints win or lose",
      Autoplay},
+    {"do", "ACTION [ARGUMENTS]", 1, 4, "once logged in, runs one of the developer actions below", Do},
     {"tree", "", 0, 0, "prints what is visible; * marks what takes taps",
      [](const Call& c) { c.output << c.game.Tree(); }},
     {"shot", "FILE", 1, 1, "writes a PNG", [](const Call& c) { c.game.Shot(c.words[0]); }},
@@ -147,6 +155,10 @@ std::string ScriptHelp() {
   std::string help = "Commands:\n";
   for (const Command& command : kCommands) {
     help += fmt::format("  {:28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
+  }
+  help += "\nDeveloper actions:\n";
+  for (const DeveloperAction& action : DeveloperAction::All()) {
+    help += fmt::format("  {} {}\n", action.name, action.arguments);
   }
   return help;
 }

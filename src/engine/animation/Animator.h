@@ -27,6 +27,7 @@ class Animator : public Component {
   bool Flag(const std::string& flag) const;
   void SetTrigger(std::string_view trigger);
   void SetLayerWeight(int layer, float weight);
+  float LayerWeight(int layer) const { return layers_.at(layer).weight; }
 
   const std::string& State(int layer = 0) const { return layers_.at(layer).clip->name; }
   float Length(std::string_view state) const { return clips_.At(state).length; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "online/protocol/Endpoints.h"
 #include "state/config/BuildSettings.h"
 
@@ -23,6 +25,8 @@ struct Deployment : BuildSettings {
   bool useTestAuthIdent = false;
   std::string testAuthIdent;
   bool loadTestBundle = false;
+  // The accounts that get the tester panel.
+  std::vector<std::string> testerAuthIdentList;
 };
 
 }  // namespace wk
