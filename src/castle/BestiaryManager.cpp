@@ -41,7 +41,8 @@ void BestiaryManager::OnEnable() {
 }
 
 void BestiaryManager::SetupCards() {
-  if (cardsSetuped) return;
+  if (cardsSetuped && cardsLanguage == LocalizationManager::Language()) return;
+  cardsLanguage = LocalizationManager::Language();
   ClearCards();
   int met = 0;
   for (const EnemySetting* enemy : DataManager::setting->enemySettings) {

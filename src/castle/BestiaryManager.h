@@ -36,6 +36,7 @@ class BestiaryManager : public Component {
   Handle<BestiaryCard> selectedCard;
   std::vector<Handle<BestiaryCard>> cardList;
   bool cardsSetuped = false;
+  std::string cardsLanguage;
 
   static bool EnemyIsOpen(const EnemySetting& enemy);
   void SetupCards();

@@ -21,6 +21,7 @@
 #include "state/config/GlobalEffectSetting.h"
 #include "state/config/MissionSetting.h"
 #include "state/config/Settings.h"
+#include "store/LocalNotificationManager.h"
 
 namespace wk {
 namespace {
@@ -99,6 +100,9 @@ constexpr DeveloperAction kOtherActions[] = {
      [](Words w) { AchivementManager::AddPointsToAchivement(ById<AchivementSetting>(w[0]), Number(w[1])); }},
     {"ResetAchivement", "ACHIEVEMENT", menu,
      [](Words w) { AchivementManager::ResetAchivement(ById<AchivementSetting>(w[0])); }},
+    {"TestMarket", "", menu, [](Words) { LocalNotificationManager::instance->TestMarket(); }},
+    {"TestBallista", "", menu, [](Words) { LocalNotificationManager::instance->TestBallista(); }},
+    {"TestAcademy", "LEVEL", menu, [](Words w) { LocalNotificationManager::instance->TestAcademy(Number(w[0])); }},
     {"TestQueue", "", menu, [](Words) { StartPanelsShowQueue::instance->TestQueue(); }},
 
     {"Win", "", battle, [](Words) { GameManager::instance->SetGameState(GameState::win); }},

@@ -42,6 +42,16 @@ void MenuManager::OnEnable() {
   Listen(EventManager::OnChangeEnergy, &MenuManager::UpdateEnergyText);
   Listen(EventManager::OnRestoreEnergy, &MenuManager::PlayRestoreEnergyEffect);
   Listen(LocalizationManager::OnLocalizationChanged, &MenuManager::FillMissionCard);
+  // A window writes its texts as it opens.
+  Listen(LocalizationManager::OnLocalizationChanged, [this] {
+    for (const WindowList* windows : {&NormalPanels, &BookPanels, &ScrollPanels, &ModalPanels}) {
+      for (const Handle<Object>& window : *windows) {
+        if (!window->ActiveInHierarchy()) continue;
+        window->SetActive(false);
+        ShowWindow(*window);
+      }
+    }
+  });
   Listen(EventManager::OnProfileUpdate, &MenuManager::UpdatePlayerProfile);
 }
 

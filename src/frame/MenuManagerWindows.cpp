@@ -51,7 +51,8 @@ Routine MenuManager::Close() {
       co_await CloseAndHide(window, kWindowCloseTime);
     }
   }
-  Tint->SetActive(false);
+  // The book may have been opened meanwhile.
+  if (!BookPanel->ActiveInHierarchy()) Tint->SetActive(false);
 }
 
 void MenuManager::OpenBookPanel(const std::string& panelName) {

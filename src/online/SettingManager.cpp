@@ -28,6 +28,7 @@ SettingData& Chosen() { return DataManager::instance->settingData; }
 }  // namespace
 
 void SettingManager::OnEnable() {
+  Listen(LocalizationManager::OnLocalizationChanged, &SettingManager::UpdateLang);
   StartRoutine(OpenGuardCor());
   for (const Handle<Object>& tab : tabs) tab->SetActive(showTabs);
   lockedTab->SetActive(showTabs);
@@ -133,10 +134,7 @@ void SettingManager::OnSwitchAdsToggle(bool isOn) {
   if (PlayerSwitched()) AdsManager::instance->SetAdsPermissions(!isOn);
 }
 
-void SettingManager::ChangeLanguage(const std::string& lang) {
-  LocalizationManager::SetLanguage(lang);
-  UpdateLang();
-}
+void SettingManager::ChangeLanguage(const std::string& lang) { LocalizationManager::SetLanguage(lang); }
 
 void SettingManager::UpdateLang() {
   buildText->text = Localize("Setting", "25") + " " + DataManager::instance->buildNumber;

@@ -8,7 +8,6 @@
 #include "frame/AlertIconManager.h"
 #include "frame/CustomUtilies.h"
 #include "frame/EventManager.h"
-#include "frame/LocalizationManager.h"
 #include "frame/MenuManager.h"
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
@@ -37,7 +36,6 @@ void ShowPacks(const ShopManager::Cards& cards, ResourceType type) {
 
 void ShopManager::OnEnable() {
   FillCards();
-  Listen(LocalizationManager::OnLocalizationChanged, &ShopManager::FillCards);
   SetUpExchanger();
   Listen(EventManager::OnBuildingFinished, &ShopManager::SetUpExchanger);
   SetUpChests();

@@ -46,8 +46,9 @@ TEST_F(DeveloperToolsTest, GrantsOutlastARestartAndUnlocksDoNot) {
   data().tutorPackCompleted.clear();
   data().maxCompletedDifficulty[0] = 3;
   data().curEnergy = 1;
-  Play("do AddResources\ndo AddFirstVolume\ndo AddCampanyPoints\ndo CompleteTutorial\n"
-       "do UnlockAllLevels\ndo UnlockAllBuildings\ndo FullEnergy\nwait 2");
+  Play(
+      "do AddResources\ndo AddFirstVolume\ndo AddCampanyPoints\ndo CompleteTutorial\n"
+      "do UnlockAllLevels\ndo UnlockAllBuildings\ndo FullEnergy\nwait 2");
   EXPECT_EQ(data().maxCompletedDifficulty.size(), DataManager::setting->missions.size());
   EXPECT_EQ(data().maxCompletedDifficulty[0], 3);
   EXPECT_EQ(data().BuildingLevel(21), 0);
@@ -79,6 +80,11 @@ TEST_F(DeveloperToolsTest, ActionsRunWhereTheyBelongAndSayWhatIsWrong) {
     EXPECT_THAT([&] { Play(mistake.first); }, ThrowsMessage<PlaytestError>(HasSubstr(mistake.second)));
   }
 
+  Play("do TestMarket");
+  EXPECT_EQ(data().BuildingLevel(6), 0);
+  game.Restart();
+  EnterMenu();
+
   const AchivementSetting& achievement = *DataManager::setting->achivementSetting.front();
   Play("do AddPointsToAchivement " + achievement.id + " 100\ndo ResetAchivement " + achievement.id);
   Play("do ClearSeria\ndo GiveTestReward\ntap TakeReward\ndo LoadLevel\nwait 5");
@@ -107,7 +113,7 @@ TEST_F(DeveloperToolsTest, TheGeneratorWritesEachRussianTextOnceAndTheReaderStop
   EXPECT_TRUE(draft->AllInChildren<LocalizedText>().empty());
 
   EXPECT_THAT([&] { Play("do LocalizationTest " + file); }, ThrowsMessage<PlaytestError>(HasSubstr("New.csv:2")));
-  WriteFileAtomically(file, "Key,ru,en\n-,New,\n0,\"Да, сэр\",Yes[Newline]sir");
+  WriteFileAtomically(file, "Key,ru,en\n-,New,\n0,\"Да, сэр\",\"Yes[Newline]sir\"");
   Play("do LocalizationTest " + file);
   EXPECT_EQ(LocalizationTest::dictionary.Text("New", "en", "0"), "Yes\nsir");
 }

@@ -24,7 +24,7 @@ void BuildMailRow(Object& object) {
 }
 
 Node AddLetterBody(Node paper) {
-  return AddVerbatim(AddScrollList(paper).Grow()["Content"], Style::paperBody).FontSize(30).Aligned(Align::top_left);
+  return AddVerbatim(AddScrollList(paper).Grow()["Content"], Style::paperBody).FontSize(34).Aligned(Align::top_left);
 }
 
 Node AddLetterPane(Node parent, MailManager& mail) {

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
+#include "frame/LocalizationManager.h"
 #include "frame/PoolManager.h"
 #include "scenes/MobDescription.h"
 #include "scenes/battle/HudParts.h"
@@ -45,6 +46,8 @@ void BuildPopups(const Hud& hud) {
   // Unseen, so that the field and a tower's range stay in view beside a popup.
   const Node back = AddBox(hud.popupLayer, "PopupBack").Fill().Hidden();
   hud.popups.back = back.OnClick(hud.popups, &PopupManager::ClosePopup);
+  // A popup writes its texts as it opens.
+  LocalizationManager::OnLocalizationChanged.Add(&hud.popups, &PopupManager::ClosePopup);
 
   hud.popups.mobDescription = AddMobDescription(AddPopup(hud, "MobDescriptionPopup", 680));
 

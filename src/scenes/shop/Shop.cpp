@@ -61,7 +61,7 @@ ShopManager::Cards AddPackCards(Node section, Color light, bool growing = true) 
 
 void AddSections(const Menu& menu, const Shelves& shelves) {
   ShopManager& shop = shelves.shop;
-  const Node chests = shelves.AddSection("Chests", "items/chest");
+  const Node chests = shelves.AddSection("Chests", "items/chest-open");
   AddChestCards(AddRow(chests, 16).Grow(), shop);
   shop.actionsObject = chests;
   menu.links.shopOffersAlert = AddBadge(shelves.sidebar["Plate"], "!").Hidden();

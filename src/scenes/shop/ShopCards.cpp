@@ -78,12 +78,13 @@ ShopCardItem& AddPackCard(Node row, int heap, Color light) {
   }
   const Node buy = card["Buy"].OnClick(item, &ShopCardItem::BuyItem);
   AddIcon(buy, "icons/coin", 46)->SetSiblingIndex(0);
-  item.priceText = buy["Label"];
+  item.priceText = buy["Label"].FontSize(34);
   return item;
 }
 
 void AddCoinCard(Node row, int pack) {
   const Node card = AddWares(row, {"ITEMS", "6"}, "items/coins-" + std::to_string(pack), kGoldLight);
+  card["Icon"].Size(220);
   card["Count"].Get<Text>().text = "x" + std::to_string(DataManager::setting->shop.coinCount.at(pack));
   const Node buy = card["Buy"];
   ButtonBuy& button = buy.Add<ButtonBuy>();
