@@ -22,6 +22,7 @@
 #include "state/config/MissionSetting.h"
 #include "state/config/Settings.h"
 #include "store/LocalNotificationManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace wk {
 namespace {
@@ -69,6 +70,13 @@ void LoadLevel(Words words) {
   words.empty() ? TesterActions::LoadLevel() : TesterActions::LoadLevel(ById<MissionSetting>(words[0]));
 }
 
+void ForceShowTutorialPack(Words words) {
+  const int pack = Number(words[0]);
+  if (pack >= kTutorialPackCount)
+    throw std::runtime_error(fmt::format("the packs are 0 to {}", kTutorialPackCount - 1));
+  TutorialManager::instance->ForceShowTutorialPack(static_cast<TutorialPackType>(pack));
+}
+
 GenerateLocalization& Generator(const std::string& parent, const std::string& table = {}) {
   GenerateLocalization& generator = Tool<GenerateLocalization>();
   generator.parent = ObjectNamed(parent);
@@ -104,6 +112,9 @@ constexpr DeveloperAction kOtherActions[] = {
     {"TestBallista", "", menu, [](Words) { LocalNotificationManager::instance->TestBallista(); }},
     {"TestAcademy", "LEVEL", menu, [](Words w) { LocalNotificationManager::instance->TestAcademy(Number(w[0])); }},
     {"TestQueue", "", menu, [](Words) { StartPanelsShowQueue::instance->TestQueue(); }},
+
+    {"ForceShowTutorialPack", "PACK", anywhere, ForceShowTutorialPack},
+    {"ForceShowDemolishTowerStep", "", battle, [](Words) { TutorialManager::instance->ForceShowDemolishTowerStep(); }},
 
     {"Win", "", battle, [](Words) { GameManager::instance->SetGameState(GameState::win); }},
     {"Lose", "", battle, [](Words) { GameManager::instance->SetGameState(GameState::lose); }},
