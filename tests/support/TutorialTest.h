@@ -48,7 +48,7 @@ class TutorialTest : public BattleTest {
     if (!tutorial.selectRect->Live()) return;
     SCOPED_TRACE(tutorial.Step().text1_key);
     const Rect highlight = tutorial.selectRect->ScreenRect();
-    EXPECT_FALSE(highlight.Overlaps(tutorial.textBoxRect->ScreenRect()));
+    EXPECT_FALSE(tutorial.textBoxRect->Live() && highlight.Overlaps(tutorial.textBoxRect->ScreenRect()));
     if (tutorial.Step().TargetType() != ActionObjectType::button_canvas) return;
     EXPECT_LT(Distance(highlight.Centre(), tutorial.buttonRect->ScreenRect().Centre()), 8);
   }

@@ -77,8 +77,9 @@ Routine VignetteAppearSwitcher::Fade(float alpha) {
 }
 
 void OpeningHints::Update() {
-  const bool waiting = !GameManager::instance->missionStarted && !IsTutorialMission(CurrentMission()) &&
-                       !TutorialManager::instance->IsRunning();
+  const bool tutored = TutorialManager::instance->IsRunning() ||
+      (IsTutorialMission(CurrentMission()) && !TutorialManager::IsCompleted(TutorialPackType::build_stratogun));
+  const bool waiting = !GameManager::instance->missionStarted && !tutored;
   buildHint->SetActive(waiting && !HasTowers() && !UIManager::instance->sidePanelOpen);
   fightHint->SetActive(waiting && HasTowers());
 }
