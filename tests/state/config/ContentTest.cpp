@@ -68,6 +68,9 @@ TEST(Content, FaultsNameTheirFileAndLine) {
   };
   const Fault faults[] = {
       {{"towers/a.yaml", "\nsciences: [lost]"}, "towers/a.yaml:2: ", "there is no 'lost' in sciences/"},
+      {{"tutorial/packs/a.yaml", "intro:\n  items: [{changeNickName: true}]"},
+       "tutorial/packs/a.yaml:2: ",
+       "must be in skipIndex"},
       {{"enemies/z.yaml", "\nimp: {}"}, "enemies/z.yaml:2: ", "another file has this id"},
       {{"settings/z.yaml", "\nmaxMana: 1"}, "settings/z.yaml:2: ", "another file gives this"},
       {{"towers/a.yaml", "\nbuildIcon: lost"}, "towers/a.yaml:2: ", "no picture art/lost.svg"},
