@@ -2,6 +2,7 @@
 
 #include "campaign/GiveRewardManager.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
@@ -30,6 +31,8 @@ std::vector<Resource> ChestRewardGenerator::Roll(const ChestRewardSetting& setti
 }
 
 int ChestRewardGenerator::SlotCount(const ChestRewardSetting& setting) { return setting.slotAmount + 1; }
+
+int ChestRewardGenerator::RandomResourceIndex() { return Random::Range(0, kMaterialCount); }
 
 const CompanyLeagueData& ChestRewardGenerator::League(const ChestRewardSetting& setting) {
   const int index = std::max(DataManager::instance->curCompanyLeagueIndex, setting.minLeague);

@@ -27,6 +27,8 @@ class ChestRewardGenerator : public Component {
   // One bundle a slot; nothing is granted.
   static std::vector<Resource> Roll(const ChestRewardSetting& setting);
   static int SlotCount(const ChestRewardSetting& setting);
+  // Any material's position in kMaterials.
+  static int RandomResourceIndex();
   // The player's league, or the chest's own where that is higher.
   static const CompanyLeagueData& League(const ChestRewardSetting& setting);
 

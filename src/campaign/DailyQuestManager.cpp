@@ -60,14 +60,8 @@ std::string ProgressText(Kind kind) {
 std::string TimeLeftText(const char* timer) {
   if (!TimerManager::instance->IsRunning(timer)) return "00:00:00";
   const int minutes = TimerManager::instance->SecondsLeft(timer) / 60;
-  return Localize("BookPanel", "time_left", {{"<d>", minutes / 60 / 24}, {"<h>", minutes / 60 % 24}, {"<m>", minutes % 60}});
-}
-
-// Testers need not wait for the next pack. Nothing is posted.
-void StartNextQuest(Kind kind) {
-  int& index = (*DataManager::instance).*FactsOf(kind).packIndex;
-  index = (index + 1) % std::ssize(DataManager::setting->*FactsOf(kind).packs);
-  QuestProgress(kind) = {};
+  return Localize("BookPanel", "time_left",
+                  {{"<d>", minutes / 60 / 24}, {"<h>", minutes / 60 % 24}, {"<m>", minutes % 60}});
 }
 
 }  // namespace
@@ -104,6 +98,12 @@ void DailyQuestManager::OpenQuests() {
   const bool allTaken = std::ranges::all_of(kKinds, [](Kind kind) { return QuestProgress(kind).rewardReceived; });
   if (allTaken) return MenuManager::instance->ShowModalInfo(Localize("Modals", "41"));
   MenuManager::instance->OpenBookPanel("Quests");
+}
+
+void DailyQuestManager::StartNextQuest(Kind kind) {
+  int& index = (*DataManager::instance).*FactsOf(kind).packIndex;
+  index = (index + 1) % std::ssize(DataManager::setting->*FactsOf(kind).packs);
+  QuestProgress(kind) = {};
 }
 
 const DailyQuestPackSetting& DailyQuestManager::CurQuestPackSetting() { return QuestPack(ShownKind()); }

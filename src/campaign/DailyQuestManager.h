@@ -66,6 +66,9 @@ class DailyQuestManager : public Component {
   static bool Claim(Kind kind);
   // The main menu's button.
   static void OpenQuests();
+  // Testers need not wait for the next pack. Nothing is posted.
+  static void StartNextQuest(Kind kind);
+  static void StartLavaQuest() { StartNextQuest(Kind::daily_quest); }
 
   static const DailyQuestPackSetting& CurQuestPackSetting();
   static DailyQuestsData& CurQuestPackData();

@@ -3,25 +3,22 @@
 #include <numeric>
 
 #include "campaign/ChestRewardGenerator.h"
+#include "campaign/DayManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/CustomUtilies.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
-#include "state/TimerManager.h"
 #include "state/config/Settings.h"
 #include "store/AnalyticsManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace wk {
 namespace {
-
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 const std::vector<Resource>& Pool() { return DataManager::setting->possibleRewardList; }
 
@@ -134,9 +131,6 @@ void DailyRewardManager::UpdatePanel() {
   }
 }
 
-void DailyRewardManager::UpdateTimerText() {
-  const int seconds = TimerManager::instance->SecondsLeft(TimerManager::kDailyQuest);
-  timerText->text = CustomUtilies::TimeSpanText(seconds % kSecondsPerDay);
-}
+void DailyRewardManager::UpdateTimerText() { timerText->text = DayManager::instance->CountdownText(); }
 
 }  // namespace wk

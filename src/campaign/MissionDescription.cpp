@@ -84,12 +84,13 @@ void MissionDescription::SetupObjectives(const MissionSetting& setting) {
     limit.targetType = TargetType::timer_to_complete_mission;
     limit.secondsToSurvive = setting.missionTimerSeconds;
   }
-  FillSlots(objectiveItems, targets, [](ObjectiveItem& row, const TargetSetting& target) {
+  FillSlots(objectiveItems, targets, [this](ObjectiveItem& row, const TargetSetting& target) {
     row.targetSetting = target;
     row.SetTexts(ObjectiveGoal(target));
     const bool isLimit = target.targetType == TargetType::timer_to_complete_mission;
-    const TargetIconData& look = DataManager::setting->targetIconData[isLimit ? TargetType::survive_time : target.targetType];
-    if (row.icon) row.icon->sprite = InBattle() ? look.scrollIcon : look.icon;
+    const TargetIconData& look =
+        DataManager::setting->targetIconData[isLimit ? TargetType::survive_time : target.targetType];
+    if (row.icon) row.icon->sprite = InBattle() || isQuestCard ? look.scrollIcon : look.icon;
   });
 }
 

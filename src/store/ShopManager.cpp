@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "campaign/DayManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "frame/AlertIconManager.h"
-#include "frame/CustomUtilies.h"
 #include "frame/EventManager.h"
 #include "frame/MenuManager.h"
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
-#include "state/TimerManager.h"
 #include "state/config/LookSettings.h"
 #include "store/AnalyticsManager.h"
 #include "store/ExchangeManager.h"
@@ -25,7 +24,6 @@ using ItemType = GameItemData::GameItemType;
 constexpr float kSectionMargin = 40;
 // How near the strip must come to a section for its tab to light up.
 constexpr float kFollowDistance = 40;
-constexpr int kSecondsPerDay = 24 * 3600;
 
 void ShowPacks(const ShopManager::Cards& cards, ResourceType type) {
   const std::vector<ShopItemData> packs = ShopItemData::PacksOf(type);
@@ -62,8 +60,7 @@ void ShopManager::FillCards() {
 
 Routine ShopManager::CountOfferDown() {
   while (true) {
-    const int seconds = std::max(TimerManager::instance->SecondsLeft(TimerManager::kDailyQuest), 0);
-    for (const Handle<Text>& text : offerTimerText) text->text = CustomUtilies::TimeSpanText(seconds % kSecondsPerDay);
+    for (const Handle<Text>& text : offerTimerText) text->text = DayManager::instance->CountdownText();
     co_await RealSeconds(1);
   }
 }
@@ -76,9 +73,14 @@ void ShopManager::TryBuyItem(const ShopItemData& data) {
   if (!data.Affordable()) return menu.OpenNoResource(static_cast<int>(ItemType::coin), false);
 
   const bool isMaterial = IsMaterial(data.resourceType);
-  const ItemType item = data.resourceType == ResourceType::drawing ? ItemType::drawing : ItemType::talant_medal;
-  menu.OpenBuyConfirmation(isMaterial ? static_cast<int>(data.resourceType) : static_cast<int>(item), isMaterial,
-                           data.count);
+  const int index =
+      isMaterial ? static_cast<int>(data.resourceType) : GameItemDataIndexByShopItemType(data.resourceType);
+  menu.OpenBuyConfirmation(index, isMaterial, data.count);
+}
+
+int ShopManager::GameItemDataIndexByShopItemType(ResourceType type) {
+  if (type == ResourceType::talant_medal) return static_cast<int>(ItemType::talant_medal);
+  return static_cast<int>(type == ResourceType::drawing ? ItemType::drawing : ItemType::coin);
 }
 
 void ShopManager::ConfirmBuyItem() {

@@ -79,6 +79,8 @@ class ShopManager : public Component {
   void OnDisable() override;
 
  private:
+  // Its position in Settings::gameItemDatas.
+  static int GameItemDataIndexByShopItemType(ResourceType type);
   void FillCards();
   void SetUpExchanger();
   float ScrollTarget(const Box& section) const;

@@ -113,6 +113,7 @@ void TutorialManager::LeavePack() {
   const auto type = static_cast<TutorialPackType>(curPack);
   StopAllRoutines();
   ResumeTime();
+  RestoreCamera();
   LockViews(false);
   // That one ends inside a chapter, where the map stands still.
   if (MapScroll::instance && type == TutorialPackType::start_next_mission) MapScroll::instance->canScroll = false;

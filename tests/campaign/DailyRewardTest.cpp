@@ -1,7 +1,10 @@
 #include "campaign/DailyRewardManager.h"
+#include "campaign/DayManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "state/ResourceManager.h"
+#include "state/TimerManager.h"
 #include "support/RewardTest.h"
 
 namespace wk {
@@ -39,6 +42,16 @@ TEST_F(DailyRewardTest, ACardShowsWhatItGrantsAfterTheSeriesIsDrawnAnew) {
   Play("tap DailyRewardButton\nwait 0.5");
   EXPECT_EQ(Preferences::Get().Text("rewardSeria"), kept);
   EXPECT_FALSE(game.Sees("TakeDaily"));
+}
+
+TEST_F(DailyRewardTest, TheCountdownToTheNextDayLeavesWholeDaysOut) {
+  auto& timers = TimerManager::instance->timerDictionary;
+  timers[TimerManager::kDailyQuest].secondsToFinish = 86400 + 3725;
+  menu().OpenNormalPanel("DailyReward");
+  EXPECT_EQ(DailyRewardManager::instance->timerText->text, "01:02:05");
+  EXPECT_EQ(DayManager::instance->TimeToNewDay(), "1h 2m");
+  timers.erase(TimerManager::kDailyQuest);
+  EXPECT_EQ(DayManager::instance->CountdownText(), "00:00:00");
 }
 
 TEST_F(DailyRewardTest, AStoredSeriesThatCannotBeUsedIsDrawnAnew) {

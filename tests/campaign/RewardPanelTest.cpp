@@ -1,6 +1,7 @@
 #include "campaign/ChestRewardGenerator.h"
 #include "engine/core/Random.h"
 #include "frame/EventManager.h"
+#include "state/Loot.h"
 #include "state/config/ScienceSetting.h"
 #include "support/RewardTest.h"
 
@@ -82,6 +83,25 @@ TEST_F(RewardPanelTest, ChestOddsFollowTheLeagueAndResearch) {
     EXPECT_EQ(amounts[drawing], (std::set{1, 2}));
     EXPECT_EQ(amounts[energy_potion], std::set{1});
   }
+}
+
+TEST_F(RewardPanelTest, AQualityWithoutVolumesGivesTheNearestThatHasOne) {
+  const Settings& whole = settings();
+  Settings scarce = whole;
+  std::erase_if(scarce.volumeSettings, [](const VolumeSetting* volume) { return volume->volumeQuality > 1; });
+  CompanyLeagueData league = whole.companyLeagueDatas.front();
+  league.waveRewardChanceBonus = 70;
+  league.rewardItemQualityProbability = {0, 0, 0, 100};
+
+  DataManager::setting = &scarce;
+  std::set<int> qualities;
+  for (int slot = 0; slot < 300; ++slot) {
+    for (const ItemCount& book : Loot(league).RollSlot().scienceBooks) {
+      qualities.insert(whole.Volume(book.index)->volumeQuality);
+    }
+  }
+  DataManager::setting = &whole;
+  EXPECT_EQ(qualities, std::set{1});
 }
 
 TEST_F(RewardPanelTest, AChestDescribesTheLeagueThatItCountsWith) {

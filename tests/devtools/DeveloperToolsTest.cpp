@@ -80,13 +80,20 @@ TEST_F(DeveloperToolsTest, ActionsRunWhereTheyBelongAndSayWhatIsWrong) {
     EXPECT_THAT([&] { Play(mistake.first); }, ThrowsMessage<PlaytestError>(HasSubstr(mistake.second)));
   }
 
-  Play("do TestMarket");
-  EXPECT_EQ(data().BuildingLevel(6), 0);
-  game.Restart();
-  EnterMenu();
+  const std::pair<const char*, const char*> notices[] = {
+      {"do TestMarket", "market is open"}, {"do TestBallista", "Ballista"}, {"do TestAcademy 1", "reading room"}};
+  for (const auto& [action, news] : notices) {
+    Play(action + std::string("\nuntil Notification"));
+    EXPECT_THAT(game.TextOf("News"), HasSubstr(news));
+    Play("tap Dismiss\nwait 0.5");
+  }
+  Play("do ForceShowTutorialPack 13\ntap NextStep");
 
   const AchivementSetting& achievement = *DataManager::setting->achivementSetting.front();
-  Play("do AddPointsToAchivement " + achievement.id + " 100\ndo ResetAchivement " + achievement.id);
+  Play("do AddPointsToAchivement " + achievement.id + " 10000");
+  EXPECT_TRUE(game.Sees("AchievementsButton/Badge"));
+  Play("do ResetAchivement " + achievement.id);
+  EXPECT_FALSE(game.Sees("AchievementsButton/Badge"));
   Play("do ClearSeria\ndo GiveTestReward\ntap TakeReward\ndo LoadLevel\nwait 5");
   EXPECT_EQ(SceneLoader::curSceneName(), "test");
   Play("do LoadLevel mission-12\nwait 5");

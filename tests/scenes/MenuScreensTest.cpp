@@ -1,15 +1,33 @@
 // Every screen that a button of the main menu leads to, in both languages and on three shapes of screen.
 
+#include <regex>
+
+#include "battle/flow/WaveGenerator.h"
+#include "campaign/AchivementManager.h"
+#include "campaign/DailyQuestManager.h"
+#include "castle/ArsenalManager.h"
+#include "castle/BestiaryManager.h"
+#include "castle/MagicPanelManager.h"
+#include "castle/StorageManager.h"
+#include "castle/UpgradeTile.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "frame/SingletoneCanvasManager.h"
 #include "state/config/BuildScienceSetting.h"
+#include "state/config/ScienceSetting.h"
+#include "state/config/Settings.h"
+#include "state/config/TowerSetting.h"
+#include "store/LocalNotificationManager.h"
+#include "store/ShopItems.h"
 #include "support/MenuTest.h"
 
 namespace wk {
 namespace {
+
+constexpr double kMoment = 0.02;
 
 struct Device {
   const char* language;
@@ -26,14 +44,17 @@ class MenuScreensTest : public MenuTest, public testing::WithParamInterface<Devi
       : MenuTest({.game = {.width = GetParam().width, .height = GetParam().height}, .language = GetParam().language}) {}
 
   // Drawing is what finds a missing picture.
-  void ExpectLegible(const std::string& screen) {
-    game.Wait(1);
+  void ExpectLegible(const std::string& screen, double settling = 1) {
+    static const std::regex kPlaceholder("<(?!color=|/color>)");
+    game.Wait(settling);
     DrawList list;
     list.Reset(Screen::Get().Size());
     Ui::Get().Draw(list);
     for (const auto& [object, rect] : Ui::Get().AllShown()) {
       const Text* text = object->Get<Text>();
-      EXPECT_FALSE(text && (text->Laid().overflows || text->Laid().lacksGlyph)) << screen << ": " << text->text;
+      if (!text) continue;
+      EXPECT_FALSE(text->Laid().overflows || text->Laid().lacksGlyph || std::regex_search(text->text, kPlaceholder))
+          << screen << ": " << text->text;
     }
   }
 
@@ -43,6 +64,24 @@ class MenuScreensTest : public MenuTest, public testing::WithParamInterface<Devi
     EXPECT_TRUE(game.Sees("Close")) << button << " opens nothing";
     Play("tap Close\nwait 1");
   }
+
+  // Presses each button of that kind which the open window has, in view or not.
+  template <class Kind>
+  void PressEach() {
+    int pressed = 0;
+    for (const Handle<Kind>& item : menu().Owner().AllInChildren<Kind>()) {
+      if (!item || !item->Owner().ActiveInHierarchy()) continue;
+      Button* button = item->Owner().template GetInChildren<Button>();
+      if (!button || !button->Usable()) continue;
+      button->onClick.Raise();
+      ExpectLegible(item->Owner().Path(), kMoment);
+      ++pressed;
+    }
+    EXPECT_GT(pressed, 1) << typeid(Kind).name();
+  }
+
+  void Open(const std::string& window) { Play("tap " + window + "Button\nwait 0.5"); }
+  void Close() { Play("tap Close\nwait 1"); }
 
   void VisitAllIn(const std::string& group) {
     for (const auto& button : menu().Owner().Find(group)->Children()) {
@@ -70,6 +109,67 @@ TEST_P(MenuScreensTest, EveryButtonOpensAWindowWhoseTextsFit) {
     ExpectLegible(window->name);
     overlay.ClosePanel();
     game.Wait(0.5);
+  }
+}
+
+TEST_P(MenuScreensTest, EveryNoticeAndEveryPageOfAFullCastleFits) {
+  const Settings& settings = *DataManager::setting;
+  for (const BuildScienceSetting* building : settings.buildScienceSettings) {
+    for (int level = 0; level < std::ssize(building->buildScienceLevels); ++level) {
+      data().buildScienceItemDatas[building->itemIndex].level = level;
+      LocalNotificationManager::instance->AddOfflineNotification(*building);
+      for (game.Wait(0.1); game.Sees("Notification"); game.Wait(0.3)) {
+        ExpectLegible(building->id, kMoment);
+        LocalNotificationManager::instance->CloseNotification();
+      }
+    }
+  }
+  for (const ScienceSetting* science : settings.catalog.All<ScienceSetting>()) {
+    data().scienceItemDatas[science->itemIndex].level = std::ssize(science->buildScienceLevels) - 1;
+  }
+  for (const VolumeSetting* volume : settings.volumeSettings) data().volumes[volume->itemIndex] = 12;
+  for (const EnemySetting* enemy : settings.enemySettings) Preferences::Get().SetInt(WaveGenerator::MetKey(*enemy), 0);
+  Play("do AddResources");
+
+  OpenCastle();
+  for (const char* window : {"CityHall", "Academy"}) {
+    Open(window);
+    PressEach<UpgradeTile>();
+    Close();
+  }
+  Open("Storage");
+  PressEach<StorageItem>();
+  game.Tap("Tabs/volumes");
+  PressEach<StorageItem>();
+  Close();
+  Open("Magic");
+  PressEach<SpellStorageItem>();
+  Close();
+  Open("Bestiary");
+  PressEach<BestiaryCard>();
+  Close();
+  Open("Arsenal");
+  for (const TowerSetting* tower : settings.towerSettings) {
+    ExpectLegible(tower->id, kMoment);
+    Play("tap More\nwait 0.6");
+    PressEach<ArsenalSkillSlot>();
+    Play("tap Deselect\nwait 0.6\ntap Next\nwait 0.5");
+  }
+}
+
+TEST_P(MenuScreensTest, EveryPageOfTheRewardsAndTheShopFits) {
+  Play("do UnlockAllBuildings\ndo AddResources");
+  Open("Quests");
+  PressEach<QuestTabItem>();
+  Close();
+  Open("Achievements");
+  PressEach<AchivementTab>();
+  Close();
+  Open("Shop");
+  PressEach<ShopTabButton>();
+  for (const char* page : {"ExchangeTab", "ChestsTab", "PremiumChest/Odds"}) {
+    game.Tap(page);
+    ExpectLegible(page);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "frame/MenuManager.h"
 #include "state/TimerManager.h"
 #include "support/TutorialTest.h"
@@ -83,7 +84,9 @@ TEST_F(TutorialManagerTest, ATowerIsMarkedOnceHoweverOftenItKills) {
 
 TEST_F(TutorialManagerTest, TheEndOfTheBattleTakesItsLessonAway) {
   Specialise();
+  const Vec2 closeUp = Camera::main->Owner().Position();
   Battle().SetGameState(GameState::win);
+  EXPECT_NE(Camera::main->Owner().Position(), closeUp);
   EXPECT_FALSE(AwaitLesson(game));
   EXPECT_FALSE(Seen(Pack::set_tower_specialization));
 }

@@ -1,5 +1,7 @@
 #include "battle/flow/StartedMissionLoader.h"
 #include "battle/units/EnemyManager.h"
+#include "campaign/AchivementCollector.h"
+#include "campaign/DayManager.h"
 #include "campaign/ExperienceManager.h"
 #include "castle/EnergyManager.h"
 #include "castle/ScienceMultipliers.h"
@@ -20,12 +22,10 @@
 #include "state/config/Settings.h"
 #include "store/AdsManager.h"
 #include "store/AnalyticsManager.h"
+#include "store/LocalNotificationManager.h"
 #include "store/PurchaseManager.h"
 #include "store/PushNotificationManager.h"
-#include "frame/AlertIconManager.h"
-#include "campaign/AchivementCollector.h"
 #include "store/RateApp.h"
-#include "store/LocalNotificationManager.h"
 
 namespace wk {
 
@@ -54,6 +54,7 @@ void BuildManagers(Object& scene, const Deployment& deployment) {
 
   scene.AddChild("ExperienceManager").Add<ExperienceManager>();
   scene.AddChild("AchivementCollector").Add<AchivementCollector>();
+  scene.AddChild("DayManager").Add<DayManager>();
   scene.AddChild("StartedMissionLoader").Add<StartedMissionLoader>();
   AssetBundleManager& bundles = scene.AddChild("AssetBundleManager").Add<AssetBundleManager>(deployment);
   if (settings.startTutorialMission) bundles.scenesInBuild = {settings.startTutorialMission->sceneName};

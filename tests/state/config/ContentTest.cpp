@@ -89,6 +89,7 @@ TEST(Content, FaultsNameTheirFileAndLine) {
       {{"missions/a.yaml", "waveGeneratorSetting:\n  enemiesList: [imp]\n  elementPercents: {fire: 1, ice: 1}"},
        "missions/a.yaml:3: ",
        "needs an enemy of rank 1"},
+      {{"missions/a.yaml", "\nsceneName: lost"}, "missions/a.yaml:2: ", "there is no maps/lost.yaml"},
       {{"buildings/a.yaml", "buildScienceLevels:\n- conditions: [{conditionBuilding: a, conditionBuildingLevel: 1}]"},
        "buildings/a.yaml:2: ",
        "level must be from 0 to 0"},
