@@ -85,13 +85,6 @@ GenerateLocalization& Generator(const std::string& parent, const std::string& ta
   return generator;
 }
 
-void ForceShowTutorialPack(Words words) {
-  const int pack = Number(words[0]);
-  if (pack >= kTutorialPackCount)
-    throw std::runtime_error(fmt::format("the packs are 0 to {}", kTutorialPackCount - 1));
-  TutorialManager::instance->ForceShowTutorialPack(static_cast<TutorialPackType>(pack));
-}
-
 constexpr DeveloperAction kTesterActions[] = {
     {"AddResources", "", anywhere, Plain<TesterActions::AddResources>},
     {"AddMisionResources", "", battle, Plain<TesterActions::AddMisionResources>},
@@ -110,8 +103,6 @@ constexpr DeveloperAction kTesterActions[] = {
 // A new action is one more line here.
 constexpr DeveloperAction kOtherActions[] = {
     {"GiveTestReward", "", menu, [](Words) { GiveRewardManager::instance->GiveTestReward(); }},
-    {"ForceShowTutorialPack", "NUMBER", anywhere, ForceShowTutorialPack},
-    {"ForceShowDemolishTowerStep", "", battle, [](Words) { TutorialManager::instance->ForceShowDemolishTowerStep(); }},
     {"ClearSeria", "", anywhere, Plain<DailyRewardManager::ClearSeria>},
     {"AddPointsToAchivement", "ACHIEVEMENT POINTS", menu,
      [](Words w) { AchivementManager::AddPointsToAchivement(ById<AchivementSetting>(w[0]), Number(w[1])); }},
