@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <random>
 
+#include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -15,20 +15,8 @@ void Play(const Game::Options& options) {
   Window window("Wardkeep", options.width, options.height);
   DesktopPlatform platform;
   Game game(options);
-  World& world = World::Get();
-
-  bool focused = true, minimised = false;
-  auto lastFrame = std::chrono::steady_clock::now();
-  while (!window.QuitRequested() && !world.QuitRequested()) {
-    window.PumpEvents();
-    if (std::exchange(focused, window.Focused()) != window.Focused()) world.NotifyFocus(focused);
-    if (std::exchange(minimised, window.Minimised()) != window.Minimised()) world.NotifyPause(minimised);
-
-    const auto now = std::chrono::steady_clock::now();
-    game.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-    if (!minimised) window.Present(game.Draw());
-    window.WaitForNextFrame();
-  }
+  FrameLoop loop(window);
+  while (!loop.Over()) loop.RunFrame(game);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "bench/Crowd.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 
+#include "bench/Benchmarks.h"
+#include "bench/Timings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/triggers/Triggers.h"
@@ -126,13 +125,13 @@ double BenchCrowd(int walkers) {
   Triggers triggers;
   world.LoadScene({"Crowd", 0, [&](Object& scene) { BuildCrowd(scene, path, walkers); }});
 
-  const auto start = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < kFrames; ++frame) world.Step(1.0 / 60);
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  Timings frames;
+  for (int frame = 0; frame < kFrames; ++frame) frames.Time([&] { world.Step(1.0 / 60); });
 
-  fmt::print("{} walkers, {} towers, {} hits in {} frames\n", walkers, kTowers, Dart::hits, kFrames);
+  fmt::print("{} walkers, {} towers, {} hits in {} frames\n{}\n", walkers, kTowers, Dart::hits, kFrames,
+             frames.Summary());
   world.Clear();
-  return elapsed.count() / kFrames;
+  return frames.Mean();
 }
 
 }  // namespace wk

@@ -74,7 +74,7 @@ void Playtest::Frame() {
   RequireRunning();
   Http::Get().WaitUntilIdle();
   wallClock_ += frameSeconds;
-  game_->Step(frameSeconds, laysOut);
+  step ? step(*game_) : game_->Step(frameSeconds, laysOut);
   if (World::Get().QuitRequested()) Quit();
   if (std::exchange(knownFaults_, Log::FaultCount()) != Log::FaultCount()) throw PlaytestError("the game had an error");
 }

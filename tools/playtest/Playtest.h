@@ -30,6 +30,8 @@ class Playtest {
   double frameSeconds = 1.0 / 60;
   // Off, frames take half the time, but nothing can be tapped or pictured.
   bool laysOut = true;
+  // When set, it runs each frame in place of a plain Game::Step: for those who time or show the frames.
+  std::function<void(Game&)> step;
 
   // Starts the game. The data folder also keeps the simulated time from one run to the next.
   explicit Playtest(Options options);

@@ -38,6 +38,8 @@ bool IsOfUse(const SpellSetting& spell, const Enemy* threat) {
          SpellManager::instance->Reaches(spell, threat->Position());
 }
 
+}  // namespace
+
 void Cast(const SpellSetting& spell, Enemy* target) {
   Log::Info("Bot: casts {}", spell.id);
   SpellManager& spells = *SpellManager::instance;
@@ -49,8 +51,6 @@ void Cast(const SpellSetting& spell, Enemy* target) {
     spells.CastAtAim();
   }
 }
-
-}  // namespace
 
 void Caster::Think() {
   const SpellManager& spells = *SpellManager::instance;

@@ -2,6 +2,12 @@
 
 namespace wk {
 
+class Enemy;
+struct SpellSetting;
+
+// Pays for the spell and aims it at the target, which may be null for a spell that takes no aim.
+void Cast(const SpellSetting& spell, Enemy* target);
+
 // The bot's magic. Mana never comes back, so it is kept for monsters that have got past the towers, and for repairs.
 class Caster {
  public:
