@@ -48,6 +48,7 @@ void AddStoryButtons(Node parent, TutorialManager& tutorial) {
   tutorial.autoPlayImage = autoPlay.Named("AutoPlay").OnClick(tutorial, &TutorialManager::SwitchAutoPlay)["Icon"];
   AddSmallButton(row, {"TUTORIAL", "skip"}, Face::plain, "icons/skip")
       .Named("SkipStory")
+      .Width(290)
       .OnClick(tutorial, &TutorialManager::SkipTutorial);
 
   const auto addOffer = [&](std::string name, const char* key, Sprite icon, void (TutorialManager::*take)()) {
