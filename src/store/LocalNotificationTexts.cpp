@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "castle/ArsenalManager.h"
 #include "castle/ScienceManager.h"
 #include "engine/text/RichText.h"
 #include "frame/LocalizationManager.h"
@@ -44,6 +45,8 @@ std::string MarketText(int level) {
 
 void OpenArsenalAt(const TowerSetting* tower) {
   DataManager::instance->arsenalTowerOpenIndex = tower->towerIndex;
+  // It learns which towers are open, and which to show, only as it opens.
+  if (ArsenalManager::instance) ArsenalManager::instance->Owner().SetActive(false);
   MenuManager::instance->OpenNormalPanel("Arsenal");
 }
 

@@ -39,6 +39,14 @@ TEST_F(LocalNotificationTest, ABuildingFinishedWhileTheGameWasClosedIsAnnouncedO
   EXPECT_FALSE(game.Sees("Notification"));
 }
 
+TEST_F(LocalNotificationTest, ItLeadsToTheNewTowerFromAnOpenArsenalToo) {
+  Open("Arsenal");
+  Finish("smithy", 0);
+  Play("tap Follow\nwait 1.5");
+  EXPECT_EQ(ArsenalManager::instance->curTowerIndex, Building("smithy").towerSetting->towerIndex);
+  Play("tap More\nuntil Deselect 1");
+}
+
 TEST_F(LocalNotificationTest, ALaterNoticeWaitsUntilTheEarlierIsRead) {
   Finish("market", 3);
   Finish("wall", 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Box.h"
 #include "playtest/Playtest.h"
 #include "tutorial/TutorialManager.h"
 
@@ -12,8 +13,14 @@ namespace {
 const char* Offered(const Playtest& game) {
   const TutorialManager& tutorial = *TutorialManager::instance;
   if (!tutorial.IsRunning()) return nullptr;
-  for (const char* control : {"NextStep", "TutorialPanel/Highlight", "GiveName", "TakeGift", "TapHint"}) {
-    if (game.Sees(control)) return control;
+  const std::pair<const char*, const Object&> controls[] = {{"NextStep", *tutorial.buttonNextStep},
+                                                            {"TutorialPanel/Highlight", tutorial.selectRect->Owner()},
+                                                            {"GiveName", *tutorial.changeNamePanel},
+                                                            {"TakeGift", *tutorial.giveStartRewardPanel},
+                                                            {"TapHint", *tutorial.storyTapHint}};
+  for (const auto& [name, object] : controls) {
+    // This is asked every frame, and searching the screen is slow.
+    if (object.ActiveInHierarchy() && game.Sees(name)) return name;
   }
   return nullptr;
 }
