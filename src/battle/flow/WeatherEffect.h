@@ -9,9 +9,11 @@
 namespace wk {
 
 class Animator;
+class AudioSource;
 class Particles;
 
-// What a weather looks like. Its object keeps over the camera's view, whatever the zoom and the screen's shape.
+// What a weather looks and sounds like. Its object keeps over the camera's view, whatever the zoom and the screen's
+// shape.
 class WeatherEffect : public Component {
  public:
   // What the particles cover, in world units.
@@ -20,6 +22,7 @@ class WeatherEffect : public Component {
   std::map<MissionSetting::MissionBiomType, ColorGrade> profileByBiomDict;
   Handle<Particles> ps;
   Handle<Animator> anim;
+  Handle<AudioSource> sound;
 
   void Pause(bool paused);
 

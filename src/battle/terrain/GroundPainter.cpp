@@ -16,7 +16,9 @@ Color Ink(Color color) { return Lerp(color * Color::Hex(0xc8a0b0), Color::Hex(0x
 // 1 where the value is above 0 and 0 below, with a soft step between.
 float Above(float value, float softness = 0.03f) { return Clamp01(value / softness + 0.5f); }
 // 1 within `halfWidth` of 0.
-float Near(float value, float halfWidth, float softness = 0.02f) { return Above(halfWidth - std::abs(value), softness); }
+float Near(float value, float halfWidth, float softness = 0.02f) {
+  return Above(halfWidth - std::abs(value), softness);
+}
 
 void Coat(Color& color, Color paint, float amount) {
   if (amount > 0) color = color + (paint - color) * amount;
@@ -137,11 +139,34 @@ Color GroundPainter::Liquid(Vec2 point, const Terrain::Sample& sample, float gra
   Color color = palette_.shallows;
   Coat(color, palette_.deep, 0.45f * Above(depth - 0.68f, 0.015f) + 0.3f * Above(depth - 0.9f, 0.015f));
   Coat(color, palette_.deep, 0.25f * Clamp01(depth + Mottle(point, 6, 8)));
-  const float ripples = Near(Noise(Vec2(point.x * 0.5f, point.y * 1.7f)), 0.025f, 0.04f);
-  Coat(color, palette_.foam, 0.4f * ripples * Above(Mottle(point, 1.6f, 9) - 0.15f, 0.3f));
+  if (palette_.crust) {
+    color = Crust(color, point, depth, grain);
+  } else {
+    // A broken net of light.
+    const Plate facet = PlateAt(Vec2(point.x * 0.62f, point.y * 1.6f) + Mottle(point, 1.1f, 11) * 0.22f);
+    Coat(color, palette_.shallows, 0.2f * facet.tone);
+    Coat(color, palette_.foam, 0.26f * Above(0.025f - facet.inside) * Above(Mottle(point, 2.2f, 9), 0.5f));
+  }
   Coat(color, palette_.foam, 0.8f * Above(0.15f + grain * 0.07f - sample.liquid, 0.04f));
   Coat(color, edgeInk_, 0.8f * Above(0.055f - sample.liquid));
   return color;
+}
+
+// Plates that gather away from the shore, with open leads between their fields.
+Color GroundPainter::Crust(Color under, Vec2 point, float depth, float grain) const {
+  const Vec2 at = Vec2(point.x, point.y * 2) / 2.1f + grain * 0.04f;
+  const Plate plate = PlateAt(at);
+  const float gap = 0.035f + 0.8f * std::max(0.f, 0.93f - depth) + 0.45f * std::max(0.f, Mottle(point, 5, 12) - 0.05f);
+  const float inside = plate.inside - gap;
+  Coat(under, palette_.shallows, 0.45f * Clamp01(1 - plate.inside / 0.04f) * Clamp01(1.3f - gap * 4));
+  Coat(under, Lerp(palette_.deep, *palette_.crust, 0.4f), 0.8f * Above(inside + 0.025f, 0.02f));
+  if (inside < -0.01f) return under;
+
+  Color top = Lerp(*palette_.crust, palette_.deep, 0.3f * plate.tone + 0.3f * Clamp01(1 - inside / 0.12f));
+  Coat(top, Light(top, 0.12f), Above(grain - 0.15f, 0.1f));
+  Coat(top, Shade(top), 0.7f * Above(gap - PlateAt(at - Vec2(0, 0.09f)).inside, 0.02f));
+  Coat(under, top, Above(inside, 0.02f));
+  return under;
 }
 
 // A row of rough pillars, each with its own tone and length, under a lip of turf.

@@ -40,6 +40,7 @@ class GroundPainter {
   Color Land(Vec2 point, const Terrain::Sample& sample, float grain) const;
   Color Road(Color under, Vec2 point, float distance, float grain) const;
   Color Liquid(Vec2 point, const Terrain::Sample& sample, float grain) const;
+  Color Crust(Color under, Vec2 point, float depth, float grain) const;
   Color RockFace(Color under, Vec2 point, const Drop& drop, float grain) const;
   Color Fall(Color under, Vec2 point, const Drop& drop, float grain) const;
 

@@ -1,5 +1,6 @@
 #include "battle/terrain/Noise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -28,7 +29,8 @@ std::vector<float> MakeTable() {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       // Slanted and shifted, so that the lattice does not show.
-      table[y * kSide + x] = 0.7f * Octave(x, y, kSamplesPerUnit) + 0.4f * Octave(x + y + 3, y + 5, kSamplesPerUnit / 2) +
+      table[y * kSide + x] = 0.7f * Octave(x, y, kSamplesPerUnit) +
+                             0.4f * Octave(x + y + 3, y + 5, kSamplesPerUnit / 2) +
                              0.15f * Octave(x + 1, y + 2, kSamplesPerUnit / 4);
     }
   }
@@ -47,6 +49,26 @@ float Noise(Vec2 point) {
   const int left = x & (kSide - 1);
   const int right = (x + 1) & (kSide - 1);
   return Lerp(Lerp(lower[left], lower[right], at.x - x), Lerp(upper[left], upper[right], at.x - x), at.y - y);
+}
+
+Plate PlateAt(Vec2 point) {
+  const int column = static_cast<int>(std::floor(point.x));
+  const int row = static_cast<int>(std::floor(point.y));
+  float nearest = 9;
+  float next = 9;
+  int owner = 0;
+  for (int y = row - 1; y <= row + 1; ++y) {
+    for (int x = column - 1; x <= column + 1; ++x) {
+      const int index = (y * 1021 + x) * 3;
+      const Vec2 gap = Vec2(x + Scramble(index), y + Scramble(index + 1)) - point;
+      const float squared = glm::dot(gap, gap);
+      next = std::min(next, std::max(nearest, squared));
+      if (squared >= nearest) continue;
+      nearest = squared;
+      owner = index;
+    }
+  }
+  return {Scramble(owner + 2), (std::sqrt(next) - std::sqrt(nearest)) / 2};
 }
 
 float Scramble(int index) {

@@ -1,6 +1,7 @@
 #include "battle/terrain/Scenery.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/terrain/Noise.h"
 #include "engine/core/Random.h"
@@ -21,6 +22,9 @@ class Gardener {
     Scatter({2.3f, 1.35f}, &Gardener::PlantProps);
     Scatter({0.9f, 0.45f}, &Gardener::PlantEdges);
     Scatter({1.7f, 1.f}, &Gardener::PlantCover);
+    Scatter({2.1f, 1.f}, &Gardener::PlantRipples);
+    Scatter({4.5f, 2.5f}, &Gardener::PlantSwimmers);
+    PlantFalls();
     return std::move(pieces_);
   }
 
@@ -45,8 +49,8 @@ class Gardener {
     pieces_.push_back({random_.Pick(pictures), point, random_.Range(smallest, largest), color});
   }
 
-  void Lay(const Pictures& pictures, Vec2 point) {
-    if (!pictures.empty()) pieces_.push_back({random_.Pick(pictures), point, random_.Range(0.75f, 1.2f), {}, true});
+  void Lay(const Pictures& pictures, Vec2 point, Color color = {}) {
+    if (!pictures.empty()) pieces_.push_back({random_.Pick(pictures), point, random_.Range(0.75f, 1.2f), color, true});
   }
 
   bool OnCliffFace(Vec2 point) const {
@@ -62,12 +66,35 @@ class Gardener {
     return Dry(point) && clear(0, radius) && clear(height * 0.5f, radius * 0.7f) && clear(height * 0.85f, 0);
   }
 
+  // A landmark steps forward from a cliff's face, as far as there is room.
+  Vec2 ClearOfCliffs(Vec2 point) const {
+    constexpr Vec2 kStep{0, 0.15f};
+    const auto touches = [&] {
+      return OnCliffFace(point + Vec2(-0.8f, 0.5f)) || OnCliffFace(point + Vec2(0.8f, 0.5f));
+    };
+    const auto free = [&](const Terrain::Sample& ahead) { return ahead.clearance > 1 && ahead.liquid < -0.6f; };
+    if (terrain_.At(point).cliff > 0) return point;
+    while (touches() && free(terrain_.At(point - kStep))) point -= kStep;
+    return point;
+  }
+
+  // Liquid all round, with no bank, fall or bridge over it.
+  bool OpenLiquid(Vec2 point, float radius) const {
+    const auto open = [&](Vec2 offset) {
+      const Terrain::Sample sample = terrain_.At(point + offset);
+      return sample.liquid > 0.25f && sample.clearance > 0.2f && !OnCliffFace(point + offset);
+    };
+    return std::ranges::all_of(
+        std::array<Vec2, 5>{{{0, 0}, {-radius, 0}, {radius, 0}, {0, -radius / 2}, {0, radius / 2 + biome_.bankHeight}}},
+        open);
+  }
+
   void PlantAuthored(const MapTile& tile) {
     const Vec2 point = tile.cell.Position();
     if (tile.ground == Ground::tree) Stand(biome_.trees, Around(point, 0.3f), 0.95f, 1.15f);
     if (tile.ground == Ground::rock) Stand(biome_.rocks, Around(point, 0.3f), 0.9f, 1.25f);
-    if (tile.ground == Ground::landmark) pieces_.push_back({biome_.landmarks[0], point});
-    if (tile.ground == Ground::second_landmark) pieces_.push_back({biome_.landmarks[1], point});
+    if (tile.ground == Ground::landmark) pieces_.push_back({biome_.landmarks[0], ClearOfCliffs(point)});
+    if (tile.ground == Ground::second_landmark) pieces_.push_back({biome_.landmarks[1], ClearOfCliffs(point)});
   }
 
   void PlantWoods(Vec2 point, const Terrain::Sample& sample) {
@@ -117,6 +144,29 @@ class Gardener {
     for (int count = random_.Range(1, 5); count > 0; --count) {
       const Vec2 point = Around(centre, 0.65f);
       if (HasRoom(point, 0.15f, 0)) Lay(kind, point);
+    }
+  }
+
+  void PlantRipples(Vec2 point, const Terrain::Sample&) {
+    if (OpenLiquid(point, 0.5f) && Chance(0.7f)) Lay(biome_.ripples, point, biome_.palette.foam);
+  }
+
+  void PlantSwimmers(Vec2 point, const Terrain::Sample& sample) {
+    if (sample.clearance > 1.5f && OpenLiquid(point, 1.6f) && Chance(0.3f)) Stand(biome_.swimmers, point, 0.85f, 1);
+  }
+
+  // Streaks hang side by side wherever liquid pours over a cliff's edge.
+  void PlantFalls() {
+    constexpr Vec2 kSpacing{0.36f, 0.08f};
+    const Rect& area = terrain_.Area();
+    for (float x = area.min.x; x < area.max.x; x += kSpacing.x) {
+      bool high = false;
+      for (float y = area.max.y; y > area.min.y; y -= kSpacing.y) {
+        const Terrain::Sample sample = terrain_.At({x, y});
+        if (std::exchange(high, sample.cliff > 0) && !high && sample.liquid > 0.2f) {
+          pieces_.push_back({"biomes/common/fall", {x, y}, 1, biome_.palette.foam, true});
+        }
+      }
     }
   }
 

@@ -4,6 +4,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/units/Enemy.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "frame/SortOrder.h"
 
@@ -78,7 +79,8 @@ void Enemy::SetAnimation(AnimationType anim) {
   Skeleton& view = ShownView();
   if (view.Animation() == name) return;
   view.Play(name, anim == AnimationType::walk);
-  if (anim == AnimationType::walk) return;
+  // A column does not march in step.
+  if (anim == AnimationType::walk) return view.Seek(Random::Looks().Range(0.f, 1.f));
   view.speed = animationSpeed_ = anim == AnimationType::death ? kDeathAnimationSpeed : 1;
 }
 

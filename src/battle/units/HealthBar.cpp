@@ -39,6 +39,7 @@ void HealthBar::Draw(DrawList& list, const View& view) {
   draw(trough, size * 0.5f, 1, {});
   if (lingering_ > fillAmount) draw(fill, inner, lingering_, kLostColor);
   draw(fill, inner, fillAmount, color);
+  if (emblem) list.AddSprite(emblem, toScreen * Affine::Of({-size.x / 2 * kArtPixelsPerUnit - 10, 4}, 0, Vec2(0.7f)));
 }
 
 }  // namespace wk

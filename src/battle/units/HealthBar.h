@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace wk {
@@ -13,6 +14,7 @@ class HealthBar : public WorldRenderer {
   Vec2 size;
   float fillAmount = 1;
   Color color = Color::Hex(0x6fd13c);
+  Sprite emblem;  // At its left end.
 
   void OnEnable() override;
   void Draw(DrawList& list, const View& view) override;

@@ -5,7 +5,7 @@
 
 namespace wk {
 
-void Skeleton::Update() { Advance(Time::Delta()); }
+void Skeleton::Update() { Advance(realTime ? Time::RealDelta() : Time::Delta()); }
 
 void Skeleton::Draw(DrawList& list, const View& view) {
   DrawPose(list, view.own * Affine::Of({0, 0}, 0, Vec2(1 / kArtPixelsPerUnit)), color);

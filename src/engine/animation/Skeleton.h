@@ -6,12 +6,14 @@
 
 namespace wk {
 
-// An animated rig in the world, with its origin on the object. It runs in game time.
+// An animated rig in the world, with its origin on the object.
 class Skeleton : public WorldRenderer, public SkeletonPlayer {
  public:
   explicit Skeleton(std::string_view rig = {}) { SetRig(rig); }
 
   Color color;
+  // It runs in game time unless this is set.
+  bool realTime = false;
 
   void Update() override;
   void Draw(DrawList& list, const View& view) override;

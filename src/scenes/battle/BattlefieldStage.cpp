@@ -6,11 +6,13 @@
 
 #include "battle/terrain/GroundRenderer.h"
 #include "battle/terrain/MapFraming.h"
+#include "battle/terrain/Noise.h"
 #include "battle/terrain/Scenery.h"
 #include "battle/units/BattleLayers.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/SortOrder.h"
 #include "state/config/Schema.h"
@@ -44,21 +46,34 @@ SpriteRenderer& Stand(Object& object, Sprite sprite, float behind = 0) {
   return object.Add<SpriteRenderer>(sprite, SortOrder::At(object.Position().y + behind));
 }
 
+// The land lives on while the battle is paused, and no two things in it keep step.
 Skeleton& Animate(Object& object, const std::string& rig) {
   auto& skeleton = object.Add<Skeleton>(rig);
+  skeleton.realTime = true;
   skeleton.Play("idle", true);
+  skeleton.Seek(Scramble(RoundToInt(object.Position().x * 97 + object.Position().y * 1013)));
   return skeleton;
+}
+
+void AddPiece(Object& scenery, const SceneryPiece& piece) {
+  Object& object = AddAt(scenery, "Piece", piece.position);
+  object.localScale = Vec2(piece.scale);
+  const auto place = [&](auto& renderer) {
+    renderer.color = piece.color;
+    renderer.sortingLayer = piece.flat ? SortingLayer::ground : SortingLayer::standing;
+    renderer.sortingOrder = piece.flat ? kCoverOrder : SortOrder::At(piece.position.y);
+  };
+  if (Rig::Exists(piece.sprite.Name())) {
+    place(Animate(object, piece.sprite.Name()));
+  } else {
+    place(object.Add<SpriteRenderer>(piece.sprite));
+  }
 }
 
 void AddLandscape(Object& parent, const BattleMap& map, const BiomeSetting& biome, const Rect& bounds) {
   Terrain terrain(map, Widened(bounds, kPlantedBeyondBounds));
   Object& scenery = parent.AddChild("Scenery");
-  for (const SceneryPiece& piece : PlaceScenery(map, terrain, biome)) {
-    Object& object = AddAt(scenery, "Piece", piece.position);
-    object.localScale = Vec2(piece.scale);
-    (piece.flat ? Lay(object, piece.sprite, SortingLayer::ground, kCoverOrder) : Stand(object, piece.sprite)).color =
-        piece.color;
-  }
+  for (const SceneryPiece& piece : PlaceScenery(map, terrain, biome)) AddPiece(scenery, piece);
   parent.AddChild("Ground").Add<GroundRenderer>(std::move(terrain), biome, Widened(bounds, kPaintedBeyondBounds));
 }
 
@@ -90,7 +105,8 @@ void AddCastle(BattlefieldStage& stage, Object& parent, const BattleMap& map) {
   stage.castleDirection = (gate.column < 0 ? 2 : 0) + (gate.row > 0 ? 1 : 0);
   for (int facing = 0; facing < std::ssize(kFacings); ++facing) {
     Object& picture = stage.castle->AddChild(kFacings[facing]);
-    Stand(picture, fmt::format("biomes/common/castle-{}", kFacings[facing]));
+    Animate(picture, fmt::format("biomes/common/castle-{}", kFacings[facing])).sortingOrder =
+        SortOrder::At(picture.Position().y);
     picture.SetActive(facing == stage.castleDirection);
     stage.castlePictures[facing] = &picture;
   }
@@ -119,7 +135,9 @@ BattlefieldStage::Portal AddPortal(Object& parent, const MapSpawner& spawner, in
     arch.localScale.x = spawner.ground[1].column < cell.column ? -1 : 1;
     Animate(arch, "biomes/common/portal");
     arch.Add<SortOrder>(true, 0.3f);
-    portal.sparks->Add<Particles>("battlefield/portal").sortingLayer = SortingLayer::effects;
+    Particles& sparks = portal.sparks->Add<Particles>("battlefield/portal");
+    sparks.sortingLayer = SortingLayer::effects;
+    sparks.realTime = true;
   }
   for (const MapTeleport& teleport : spawner.teleports) {
     portal.entries.push_back(&AddTeleportRing(object, "in", teleport.from, teleport.element));

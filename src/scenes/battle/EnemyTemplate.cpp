@@ -22,6 +22,8 @@ namespace {
 // The width of the body for which the effects are drawn, in art pixels.
 constexpr float kUsualWidth = 110;
 constexpr float kIconScale = 0.5f;
+// The highest rank walks in a ring of its element, wears a crown on its bar, and shakes the ground when it falls.
+constexpr int kChampionRank = 3;
 
 // A kind's measures in world units, read from its front rig.
 struct Build {
@@ -87,7 +89,10 @@ Object& AddMark(Object& parent, std::string name, Sprite sprite, float scale, in
 
 void AddBarAndMarks(Enemy& enemy, const Build& build) {
   enemy.canvas = AddPoint(enemy.Owner(), "Canvas", {0, build.barHeight});
-  enemy.healthBar = enemy.canvas->Add<HealthBar>(Vec2{std::clamp(build.width, 0.7f, 1.4f), 0.22f});
+  const bool champion = enemy.setting->rank == kChampionRank;
+  const Vec2 barSize = champion ? Vec2{2, 0.32f} : Vec2{std::clamp(build.width, 0.7f, 1.4f), 0.22f};
+  enemy.healthBar = enemy.canvas->Add<HealthBar>(barSize);
+  if (champion) enemy.healthBar->emblem = "icons/crown";
   enemy.heathGreen = Color::Hex(0x7ddc3f);
   enemy.heathOrange = Color::Hex(0xffb02e);
   enemy.heathRed = Color::Hex(0xf5412f);
@@ -141,6 +146,11 @@ void AddEffects(Enemy& enemy, const EnemySetting& kind, const Build& build) {
   splash.color = blood;
   effect.hitEffect.effect = {AddSleeping(chest, "hit"), splash};
   effect.deathEffect.effect = {AddSleeping(chest, "death"), remains};
+  if (kind.rank == kChampionRank) {
+    effect.idleEffect.effect = {
+        AddSleeping(ground, "champion-" + std::string(EnumName(kind.element)), SortingLayer::marks)};
+    effect.deathEffect.effect.emplace_back(AddSleeping(ground, "champion-fall"));
+  }
   effect.evasionEffect.effect = {AddSleeping(chest, "whiff")};
   effect.critEffect.effect = {AddSleeping(chest, "crit")};
   // The blast is seen as the body comes down, which is when it strikes.

@@ -69,7 +69,7 @@ void AddBasics(Object& object, Tower& tower, Outline tapArea) {
 
   TextRenderer& level = AddPart(object, "Level", {0, -26}).Add<TextRenderer>();
   level.style = Style::label.text;
-  level.style.size = 22;
+  level.style.size = 25;
   level.color = Palette::main;
   tower.levelText = level;
   object.Add<TowerDepth>();
@@ -168,6 +168,7 @@ void BuildUniqueBuilding(Object& object, const TowerSetting& kind) {
   tower.selection->Add<SpriteRenderer>("biomes/common/tile-selection").sortingLayer = SortingLayer::marks;
   tower.skeletonAnimation1 = AddPart(object, "Body").Add<Skeleton>(kind.look.art);
   AddBasics(object, tower, Outline::Ellipse({1.1f, 1.2f}, {0, 0.65f}));
+  tower.levelText->Owner().localPosition.y = -0.66f;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/flow/WeatherEffect.h"
 #include "battle/units/BattleLayers.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
 #include "scenes/battle/Magic.h"
@@ -14,12 +15,12 @@ namespace {
 using Biome = MissionSetting::MissionBiomType;
 
 const std::map<std::string, ColorGrade> kWeatherLight{
-    {"weather/rain", {{0.8f, 0.86f, 0.98f}, 0.8f, Color::Hex(0x18243C, 0.5f)}},
-    {"weather/snow", {{0.95f, 1.0f, 1.15f}, 0.68f, Color::Hex(0xE4EEFA, 0.45f)}},
-    {"weather/fog", {{0.96f, 0.99f, 1.04f}, 0.72f, Color::Hex(0xD4DCE4, 0.7f)}},
+    {"weather/rain", {{0.86f, 0.92f, 1.04f}, 0.9f, Color::Hex(0x18243C, 0.42f)}},
+    {"weather/snow", {{1.0f, 1.03f, 1.1f}, 0.88f, Color::Hex(0xE4EEFA, 0.45f)}},
+    {"weather/fog", {{1.0f, 1.03f, 1.07f}, 0.9f, Color::Hex(0xD4DCE4, 0.7f)}},
     {"weather/heat", {{1.14f, 0.98f, 0.84f}, 0.9f, Color::Hex(0xD8501C, 0.4f)}},
-    {"weather/storm", {{0.76f, 0.78f, 0.95f}, 0.75f, Color::Hex(0x14102C, 0.65f)}},
-    {"weather/night", {{0.64f, 0.72f, 1.05f}, 0.72f, Color::Hex(0x080A28, 0.6f)}},
+    {"weather/storm", {{0.84f, 0.87f, 1.05f}, 0.92f, Color::Hex(0x14102C, 0.5f)}},
+    {"weather/night", {{0.76f, 0.82f, 1.2f}, 0.92f, Color::Hex(0x080A28, 0.5f)}},
 };
 
 // How much of a weather's light each biome takes: the dark ones would drown in all of it, and snow would glare.
@@ -32,6 +33,9 @@ void BuildWeatherEffect(Object& object, const std::string& name, const ColorGrad
   weather.ps = object.AddChild("Sky").Add<Particles>(name);
   weather.ps->sortingLayer = SortingLayer::weather;
   weather.anim = object.Add<Animator>("gusts");
+  weather.sound = object.Add<AudioSource>();
+  weather.sound->SetClip(AudioClip("weather-" + name.substr(name.find('/') + 1)));
+  weather.sound->SetLoop(true);
 
   const auto light = kWeatherLight.find(name);
   if (light == kWeatherLight.end()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/ColorGrade.h"
@@ -12,7 +13,7 @@ namespace wk {
 
 // How one kind of country looks: the colours that its ground is painted in, and the pictures scattered over it.
 struct BiomeSetting {
-  // A name that is listed twice is picked twice as often.
+  // A name that is listed twice is picked twice as often. A rig plays its `idle`.
   using Pictures = std::vector<SpriteName>;
 
   struct Palette {
@@ -26,6 +27,8 @@ struct BiomeSetting {
     Color shallows;
     Color deep;
     Color foam;
+    // Plates of it float on the liquid: cooled rock, or ice.
+    std::optional<Color> crust;
   };
 
   Palette palette;
@@ -43,11 +46,13 @@ struct BiomeSetting {
   Pictures rocks;
   Pictures props;
   Pictures shore;
+  Pictures swimmers;  // A few, far from the shore.
   // These lie flat.
   Pictures cover;
   Pictures verge;
   Pictures pebbles;
   Pictures floating;
+  Pictures ripples;  // Tinted as the foam.
 };
 
 // Reads biomes/<type>.yaml. Throws RecordError.

@@ -40,11 +40,13 @@ void CheckFit(ContentCheck& check, const MissionSetting& mission, const BattleMa
 void CheckBiome(ContentCheck& check, MissionSetting::MissionBiomType type) {
   const BiomeSetting biome = LoadBiome(type, check.content);
   const BiomeSetting::Pictures single{biome.tile, biome.bridge, biome.landmarks[0], biome.landmarks[1]};
-  for (const auto* pictures : {&single, &biome.woods, &biome.trees, &biome.rocks, &biome.props, &biome.shore,
-                               &biome.cover, &biome.verge, &biome.pebbles, &biome.floating}) {
+  for (const auto* pictures :
+       {&single, &biome.woods, &biome.trees, &biome.rocks, &biome.props, &biome.shore, &biome.cover, &biome.verge,
+        &biome.pebbles, &biome.floating, &biome.swimmers, &biome.ripples}) {
     for (const SpriteName& name : *pictures) {
       if (check.content.Has("art/" + name + ".svg")) continue;
-      check.faults.push_back(fmt::format("biomes/{}.yaml: there is no picture art/{}.svg", EnumName(type), name.c_str()));
+      check.faults.push_back(
+          fmt::format("biomes/{}.yaml: there is no picture art/{}.svg", EnumName(type), name.c_str()));
     }
   }
 }
