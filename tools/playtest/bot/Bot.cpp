@@ -13,15 +13,16 @@
 #include "playtest/Playtest.h"
 #include "playtest/Pupil.h"
 #include "playtest/bot/Caster.h"
-#include "playtest/bot/Purchases.h"
-#include "state/DataManager.h"
+#include "playtest/bot/Market.h"
 #include "state/MissionProgress.h"
 
 namespace wk {
 namespace {
 
 constexpr double kThinkingTime = 0.5;
-constexpr double kLongestBattle = 3600;
+// A player would have given up by then.
+constexpr double kLongestBattle = 1500;
+constexpr double kLongestWave = 600;
 constexpr float kAlarmDistance = 6;
 
 bool UnderPressure() {
@@ -33,20 +34,37 @@ bool UnderPressure() {
 
 bool Buy(const Purchase& purchase) {
   BuildManager& builder = *BuildManager::instance;
-  Log::Info("Bot: {} {}", purchase.tower ? "upgrades" : "builds", purchase.kind->id);
-  return purchase.tower ? builder.BuyUpgrade(*purchase.tower)
-                        : builder.BuyTower(*purchase.kind, *purchase.tile) != nullptr;
+  Log::Info("Bot: {} {}", purchase.tile ? "builds" : "upgrades", purchase.kind->id);
+  if (!purchase.tile) return builder.BuyUpgrade(*purchase.tower);
+  if (purchase.tower) builder.RemoveTower(*purchase.tower);
+  Tower* tower = builder.BuyTower(*purchase.kind, *purchase.tile);
+  for (int level = 0; tower && level < purchase.level; ++level) builder.BuyUpgrade(*tower);
+  return tower != nullptr;
 }
 
-// Gold that lies idle before the first wave is of no use, so the bot spends it as if pressed.
-void Spend(const BotStyle& style) {
-  while (!GameManager::instance->IsOver()) {
-    const std::optional<Purchase> purchase =
-        ChoosePurchase(!GameManager::instance->missionStarted || UnderPressure(), style.onlyKind);
-    if (!purchase || !Buy(*purchase)) break;
+class Buyer {
+ public:
+  explicit Buyer(const TowerSetting* onlyKind) : onlyKind_(onlyKind) {}
+
+  void Think() {
+    const GameManager& battle = *GameManager::instance;
+    if (wave_ != MissionManager::instance->wave) market_.reset();
+    wave_ = MissionManager::instance->wave;
+    while (!battle.IsOver()) {
+      if (!market_) market_.emplace(onlyKind_);
+      // Gold that lies idle before the first wave is of no use, so the bot spends it as if pressed.
+      const std::optional<Purchase> purchase = market_->Choose(!battle.missionStarted || UnderPressure());
+      if (!purchase || !Buy(*purchase)) break;
+      market_.reset();
+    }
+    if (UIManager::instance->sidePanelOpen) UIManager::instance->SwitchShowSidePanel();
   }
-  if (UIManager::instance->sidePanelOpen) UIManager::instance->SwitchShowSidePanel();
-}
+
+ private:
+  const TowerSetting* onlyKind_;
+  std::optional<Market> market_;
+  int wave_ = 0;
+};
 
 // Skills are listed from the weakest to the strongest.
 void LearnSkills() {
@@ -70,14 +88,15 @@ bool PlayBattle(Playtest& game, const BotStyle& style) {
   const Handle<GameManager> battle = GameManager::instance;
   if (!battle) throw PlaytestError("no battle is loaded");
   Caster caster;
-  Resource poolWhenLastThought;
-  for (double played = 0; !battle->IsOver(); played += kThinkingTime) {
-    if (played > kLongestBattle) throw PlaytestError("the battle does not end");
+  Buyer buyer(style.onlyKind);
+  const MissionManager& runner = *MissionManager::instance;
+  double waveBegan = 0;
+  for (double played = 0; !battle->IsOver() && played < kLongestBattle; played += kThinkingTime) {
+    if (runner.waitWaveCoroutine) waveBegan = played;
+    if (played - waveBegan > kLongestWave) throw PlaytestError("the wave does not end");
     FollowTutorial(game);
     if (!style.idle) {
-      const Resource& pool = DataManager::instance->resourcesForMission;
-      if (pool != poolWhenLastThought) Spend(style);
-      poolWhenLastThought = pool;
+      buyer.Think();
       LearnSkills();
       caster.Think();
       HurryIfTimed();
@@ -85,7 +104,6 @@ bool PlayBattle(Playtest& game, const BotStyle& style) {
     battle->SetGameState(GameState::game);
     game.Wait(kThinkingTime);
   }
-  const MissionManager& runner = *MissionManager::instance;
   Log::Info("Bot: {} waves in {} s, castle {}/{}", runner.wave, runner.curSeconds, Castle::instance->curHealth,
             Castle::instance->maxHealth);
   return battle->gameState == GameState::win;

@@ -13,7 +13,7 @@ struct BotStyle {
 };
 
 // Plays the loaded battle to its end, by the rules and through the operations behind the panels. True for a win.
-// Throws PlaytestError when there is no battle, or when it goes on for an hour.
+// It gives up after 25 minutes. Throws PlaytestError when there is no battle, or when a wave hangs.
 bool PlayBattle(Playtest& game, const BotStyle& style = {});
 
 }  // namespace wk

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "battle/flow/GameManager.h"
+#include "battle/flow/GlobalEffectManager.h"
 #include "battle/flow/MissionManager.h"
 #include "battle/flow/WaveGenerator.h"
 #include "battle/units/BuildManager.h"
@@ -21,8 +22,8 @@ constexpr float kStepLength = 0.7f;
 constexpr Vec2 kRangeOfUnitRadius{2.5f, 1.25f};
 // Keeps the logarithm of an undefended road finite.
 constexpr float kLeastHarm = 10;
-// About what difficulty and weather make of an enemy's health.
-constexpr float kToughness = 1.5f;
+// Slowing gives no more shots to a tower that has a target all the time.
+constexpr float kUseOfSlowing = 0.75f;
 
 std::vector<Vec2> StepsAlong(const Waypoints& way) {
   std::vector<Vec2> steps;
@@ -64,16 +65,26 @@ float ArmourFactor(const TowerSetting& kind, const EnemySetting& enemy) {
   return 1;
 }
 
+float HitChance(const TowerSetting& kind, const EnemySetting& enemy) {
+  float chance = 1;
+  for (const MobAbilityClass& ability : enemy.mobAbilities) {
+    for (const EvasionAbility& evasion : ability.evasionAbility) {
+      if (evasion.evasionProjectileType == kind.projectileType) chance *= 1 - evasion.evasionChance / 100;
+    }
+  }
+  return chance;
+}
+
 // Roughly how many enemies of a column one attack is worth.
 float Victims(const TowerSetting& kind, int level) {
   if (kind.type == TowerType::support) return 3;
   switch (kind.attackType) {
-    case AttackType::ballistic: return kind.isAreaDamage ? 1.8f : 1;
-    case AttackType::chain: return 1 + 0.4f * kind.chainAttackCount[level];
+    case AttackType::ballistic: return kind.isAreaDamage ? 2.2f : 1;
+    case AttackType::chain: return 1 + 0.08f * kind.chainAttackCount[level];  // it leaps only from a kill
     case AttackType::area:
     case AttackType::group_ballistic: break;
   }
-  return 3;
+  return 4;
 }
 
 // The power of one of its status effects, or `otherwise`.
@@ -85,13 +96,23 @@ float EffectPower(const Emplacement& tower, ModType type, const EnemySetting& en
   return otherwise;
 }
 
-float DamagePerSecond(const Emplacement& tower, const EnemySetting& enemy) {
+// What the weather and the like make of its health, as the mission's card tells.
+float Toughness(const EnemySetting& enemy) {
+  float factor = 1;
+  for (const auto* mod : GlobalEffectManager::instance->Mods(GlobalModType::enemy)) {
+    const bool applies = !mod->needEnemyElement || mod->element == enemy.element;
+    if (applies && mod->enemyEffect == EnemyStat::health) factor *= mod->value;
+  }
+  return factor;
+}
+
+float DamagePerSecond(const Emplacement& tower, const EnemySetting& enemy, float toughness) {
   const TowerSetting& kind = *tower.kind;
   float blows = 0;
   if (kind.type == TowerType::attack) {
     const float blow = kind.damage[tower.level] * (1 + kind.critChance[tower.level] / 100) * ArmourFactor(kind, enemy);
     // The last blow on each enemy is half wasted, which matters to heavy towers against small fry.
-    blows = blow / (1 + blow / (2 * kToughness * enemy.health)) /
+    blows = HitChance(kind, enemy) * blow / (1 + blow / (2 * toughness * enemy.health)) /
             (1 / kind.attackPerSecond[tower.level] + kind.lockTargetTime[tower.level]);
   }
   return (blows + EffectPower(tower, ModType::tick_damage, enemy, 0)) * Victims(kind, tower.level) *
@@ -122,7 +143,7 @@ Defence::Defence() {
   for (const auto& [id, health] : ComingHealth()) {
     const EnemySetting& enemy = DataManager::setting->catalog.At<EnemySetting>(id);
     for (const Handle<EnemySpawner>& spawner : MissionManager::instance->enemySpawners) {
-      Stream& stream = streams_.emplace_back(Stream{&enemy, health});
+      Stream& stream = streams_.emplace_back(Stream{&enemy, health, Toughness(enemy)});
       for (const Vec2 step : StepsOf(enemy, *spawner)) stream.steps.push_back({step});
       for (const Handle<Tower>& tower : BuildManager::instance->towerList) stream.Add(Emplacement::Of(*tower));
       total += health;
@@ -138,9 +159,10 @@ void Defence::Stream::Add(const Emplacement& tower, float sign) {
   const auto covered = std::ranges::count_if(steps, [&](const Step& step) { return tower.Reaches(step.position); });
   if (covered == 0) return;
   // Twice the road in range is not twice the damage: a busy tower can shoot no faster.
-  const float damage = sign * DamagePerSecond(tower, *enemy) / std::pow(static_cast<float>(covered), 0.35f);
+  const float damage = sign * DamagePerSecond(tower, *enemy, toughness) / std::pow(static_cast<float>(covered), 0.25f);
   const float slow = EffectPower(tower, ModType::speed_mod, *enemy, 1);
-  const float curse = EffectPower(tower, ModType::health_mod, *enemy, 1);
+  // A curse takes its share of the kind's plain health.
+  const float curse = 1 - (1 - EffectPower(tower, ModType::health_mod, *enemy, 1)) / std::max(toughness, 1.f);
   for (Step& step : steps) {
     if (!tower.Reaches(step.position)) continue;
     if (kind.type == TowerType::attack) step.damage += damage;
@@ -152,7 +174,8 @@ void Defence::Stream::Add(const Emplacement& tower, float sign) {
 
 float Defence::Stream::Harm() const {
   float harm = kLeastHarm;
-  for (const Step& step : steps) harm += (step.damage + step.poison) / (step.slow * step.curse);
+  for (const Step& step : steps)
+    harm += (step.damage + step.poison) / (Lerp(1.f, step.slow, kUseOfSlowing) * step.curse);
   return harm;
 }
 
@@ -170,7 +193,7 @@ float Defence::Gain(const Emplacement& added, const Emplacement* replaced) const
 float Defence::KillShare(const Emplacement& tower, bool standing) const {
   float share = 0;
   for (const Stream& stream : streams_) {
-    Stream alone{stream.enemy, 0, stream.steps};
+    Stream alone{stream.enemy, 0, stream.toughness, stream.steps};
     for (Step& step : alone.steps) step.damage = step.poison = 0;
     alone.Add(tower);
     const float own = alone.Harm() - kLeastHarm;

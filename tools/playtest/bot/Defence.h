@@ -42,6 +42,7 @@ class Defence {
   struct Stream {
     const EnemySetting* enemy;
     float weight;  // its share of all the health that is coming
+    float toughness;
     std::vector<Step> steps;
 
     void Add(const Emplacement& tower, float sign = 1);

@@ -17,6 +17,9 @@ using TargetType = TargetSetting::TargetType;
 // About what a battle pays; a material that is not mined has to last for all of it.
 constexpr float kGoldOfBattle = 1500;
 constexpr float kDepositWorthForObjective = 3;
+constexpr float kUrgencyPerWave = 0.04f;
+constexpr float kUrgencyOfSkills = 0.4f;
+constexpr int kWavesPerLevel = 4;
 
 const Resource& Pool() { return DataManager::instance->resourcesForMission; }
 
@@ -26,9 +29,15 @@ bool IsDug(ResourceType material) { return material != ResourceType::gold; }
 
 Needs::Needs() {
   const MissionManager& runner = *MissionManager::instance;
+  urgency_ = kUrgencyPerWave * runner.wave;
   for (const TargetSetting& target : runner.targets) {
     if (target.targetType == TargetType::build) AddGoal(target.buildTarget);
-    if (target.targetType == TargetType::get_skill) AddGoal({target.getSkillTarget.towerCount, target.getSkillTarget.setting});
+    if (target.targetType == TargetType::get_skill) {
+      // Skills take kills, so these towers must stand early and keep up with the rest.
+      const GetSkillTarget& goal = target.getSkillTarget;
+      AddGoal({goal.towerCount, goal.setting, std::min(goal.skillCount + runner.wave / kWavesPerLevel, kTowerLevels)});
+      urgency_ += kUrgencyOfSkills;
+    }
     if (target.targetType != TargetType::resource_grab) continue;
     for (const ResourceType material : kMaterials) {
       toEarn_[material] = target.resourceToWin[material] - runner.missionResources[material];
@@ -46,6 +55,7 @@ Needs::Needs() {
 
 // The towers that are furthest along are the ones to finish.
 void Needs::AddGoal(const BuildTarget& goal) {
+  goalKinds_.push_back(goal.setting);
   std::vector<const Tower*> towers;
   for (const Handle<Tower>& tower : BuildManager::instance->towerList) {
     if (tower->setting == goal.setting) towers.push_back(tower.Get());
@@ -63,6 +73,8 @@ void Needs::AddGoal(const BuildTarget& goal) {
 bool Needs::WantsAnother(const TowerSetting& kind) const { return std::ranges::count(missingKinds_, &kind) > 0; }
 
 bool Needs::WantsUpgraded(const Tower& tower) const { return std::ranges::count(towersToRaise_, &tower) > 0; }
+
+bool Needs::CountsOn(const TowerSetting& kind) const { return std::ranges::count(goalKinds_, &kind) > 0; }
 
 float Needs::Cost(const Resource& price) const {
   float cost = 1 + price.gold;
@@ -82,8 +94,8 @@ bool Needs::CanSpare(const Resource& price) const {
 }
 
 bool Needs::HasMaterialsFor(const Resource& price) {
-  return std::ranges::none_of(kMaterials,
-                              [&](ResourceType material) { return IsDug(material) && price[material] > Pool()[material]; });
+  return std::ranges::none_of(
+      kMaterials, [&](ResourceType material) { return IsDug(material) && price[material] > Pool()[material]; });
 }
 
 float Needs::DepositWorth(DepositType deposit) const {

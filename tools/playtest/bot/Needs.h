@@ -16,6 +16,9 @@ class Needs {
 
   bool WantsAnother(const TowerSetting& kind) const;
   bool WantsUpgraded(const Tower& tower) const;
+  bool CountsOn(const TowerSetting& kind) const;
+  // What a step towards an objective is worth, in the units of Defence::Gain. It grows as the battle goes on.
+  float Urgency() const { return urgency_; }
 
   // A price as one figure, in gold.
   float Cost(const Resource& price) const;
@@ -28,8 +31,9 @@ class Needs {
  private:
   void AddGoal(const BuildTarget& goal);
 
-  std::vector<const TowerSetting*> missingKinds_;
+  std::vector<const TowerSetting*> goalKinds_, missingKinds_;
   std::vector<const Tower*> towersToRaise_;
+  float urgency_ = 0;
   Resource reserved_;
   Resource toEarn_;
   Resource appetite_;  // all the levels of all the towers on offer

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "battle/flow/MissionManager.h"
 #include "battle/units/BuildManager.h"
 #include "battle/units/Castle.h"
 #include "battle/units/Tower.h"
+#include "engine/core/Time.h"
 #include "frame/SceneLoader.h"
 #include "playtest/Playtest.h"
 #include "playtest/campaign/Plan.h"
@@ -37,13 +37,14 @@ Battles::Battles(Playtest& game, const Plan& plan) : game_(game), style_{.idle =
 
 Outcome Battles::Fight() {
   game_.frameSeconds = kBattleFrame;
+  const double began = Time::Now();
   const bool won = PlayBattle(game_, style_);
   game_.frameSeconds = kMenuFrame;
 
   Outcome outcome{.won = won,
                   .health = Castle::instance->curHealth,
                   .maxHealth = Castle::instance->maxHealth,
-                  .seconds = MissionManager::instance->curSeconds,
+                  .seconds = RoundToInt(Time::Now() - began),
                   .goldLeft = RoundToInt(DataManager::instance->resourcesForMission.gold)};
   for (const Handle<Tower>& tower : BuildManager::instance->towerList) {
     if (tower->setting->type != TowerType::unique) ++outcome.towers[tower->setting->id];

@@ -1,5 +1,6 @@
 #include "playtest/campaign/Campaign.h"
 
+#include "castle/EnergyManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "frame/MenuManager.h"
@@ -8,6 +9,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/campaign/Steward.h"
 #include "playtest/campaign/Table.h"
+#include "playtest/campaign/Treasury.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
 #include "state/config/Settings.h"
@@ -47,8 +49,7 @@ class Campaigner {
  private:
   // From the menu, and back to it with whatever the battle paid.
   Outcome Play(const MissionSetting& mission) {
-    const int shortfall = EnergyPrice(mission, 0) - DataManager::instance->curEnergy;
-    if (shortfall > 0) Pass(shortfall * kEnergyPointPeriod.count(), "energy");
+    GatherEnergy(EnergyPrice(mission, 0));
     ChooseMission(mission, 0);
     MenuManager::instance->LoadLevel();
     game_.Until([] { return !SceneLoader::instance->Busy(); }, "the battle");
@@ -58,8 +59,16 @@ class Campaigner {
     return outcome;
   }
 
+  void GatherEnergy(int price) {
+    const int lacking = price - DataManager::instance->curEnergy;
+    if (lacking <= 0) return;
+    if (EnergyManager::CanUsePotion()) return EnergyManager::instance->UseEnergyPotion();
+    Pass(lacking * kEnergyPointPeriod.count(), "energy");
+  }
+
   void Tend() {
     if (plan_.bare) return;
+    ClaimRewards();
     KeepWorkersBusy();
     FillSpellLoadout();
   }
@@ -69,9 +78,11 @@ class Campaigner {
     for (Tend(); AwaitWorker();) Tend();
   }
 
-  // Earns something more before the next try.
+  // Earns something more before the next try: by the day's next quest, or else by the last mission once more.
   void Regroup(const MissionSetting& mission) {
-    if (mission.missionSceneIndex > 0) Play(*DataManager::setting->missions[mission.missionSceneIndex - 1]);
+    constexpr auto kDaily = MissionSetting::MissionType::daily_quest;
+    const MissionSetting* quest = NextMission(*QuestPack(kDaily).missions.front());
+    Play(quest ? *quest : *DataManager::setting->missions[std::max(mission.missionSceneIndex - 1, 0)]);
     Rest();
   }
 
@@ -112,6 +123,8 @@ bool PlayCampaign(Playtest& game, const Plan& plan, std::ostream& output) {
     const Table::Row row = campaigner.Conquer(*mission);
     table.Add(row);
     if (!row.last.won) break;
+    if (mission->missionIndexInChapter + 1 == kMissionsPerChapter)
+      output << "  " << CastleText() << "; " << BalanceText() << '\n';
   }
   return table.Finish();
 }

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "battle/flow/SpellManager.h"
+#include "castle/Loadout.h"
 #include "castle/UpgradeTimers.h"
 #include "castle/Upgrades.h"
 #include "castle/Volumes.h"
 #include "engine/core/Log.h"
+#include "playtest/campaign/Treasury.h"
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
 #include "state/config/Settings.h"
+#include "state/config/SpellSetting.h"
 #include "state/config/TowerSetting.h"
 
 namespace wk {
@@ -39,6 +41,8 @@ template <class Setting>
 void StartBest(std::vector<const Setting*> candidates) {
   std::ranges::stable_sort(candidates, std::less(), [](const Setting* setting) { return Reluctance(setting); });
   for (const Setting* setting : candidates) {
+    if (UpgradeStateOf(*setting) == UpgradeState::Unavailable && !UpgradeIsLocked(*setting))
+      ExchangeFor(UpgradePrice(*setting));
     if (StartUpgrade(*setting)) Log::Info("Steward: starts {} {}", setting->id, TargetLevel(*setting) + 1);
   }
 }
@@ -79,18 +83,24 @@ std::optional<int> SecondsUntilWorkerIsFree() {
   return soonest;
 }
 
-void FillSpellLoadout() {
-  DataManager& data = *DataManager::instance;
-  std::vector<const BuildScienceLevel*> levels;
-  for (const BuildScienceSetting* building : DataManager::setting->buildScienceSettings) {
-    for (int level = 0; level <= data.Level(*building); ++level) {
-      if (building->buildScienceLevels[level].spellToUnlock) levels.push_back(&building->buildScienceLevels[level]);
+std::string CastleText() {
+  const auto progress = [](const auto& settings) {
+    int reached = 0, all = 0;
+    for (const auto* setting : settings) {
+      reached += DataManager::instance->Level(*setting) + 1;
+      all += std::ssize(setting->buildScienceLevels);
     }
-  }
-  std::ranges::stable_sort(levels, std::greater(), [](const BuildScienceLevel* level) { return level->price.gold; });
-  for (int slot = 0; slot < std::min<int>(SpellManager::UsableSlots(), std::ssize(levels)); ++slot) {
-    data.battleSpellList.at(slot) = levels[slot]->spellToUnlock->spellIndex;
-  }
+    return fmt::format("{}/{}", reached, all);
+  };
+  return fmt::format("buildings {}, research {}", progress(DataManager::setting->buildScienceSettings),
+                     progress(DataManager::setting->scienceSettings));
+}
+
+void FillSpellLoadout() {
+  for (int slot = 0; slot < OpenSpellSlots(); ++slot) TakeOutOfLoadout(slot);
+  std::vector<const SpellSetting*> spells = SpareSpells();
+  std::ranges::stable_sort(spells, std::greater(), &SpellSetting::manacost);
+  for (const SpellSetting* spell : spells) PutInLoadout(*spell);
 }
 
 }  // namespace wk

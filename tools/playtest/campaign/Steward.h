@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "state/config/Records.h"
 
@@ -13,8 +14,10 @@ void KeepWorkersBusy();
 void WorkTowards(const BuildScienceSetting& building);
 // Nothing when no work is under way.
 std::optional<int> SecondsUntilWorkerIsFree();
+// The levels reached, of those that there are.
+std::string CastleText();
 
-// Takes the spells that were unlocked last, which are the strongest.
+// Takes the dearest spells, which are the strongest.
 void FillSpellLoadout();
 
 }  // namespace wk
