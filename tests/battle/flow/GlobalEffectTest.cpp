@@ -49,6 +49,7 @@ TEST_F(GlobalEffectTest, ModifiersReachWhatIsOnTheFieldAndLeaveWithTheirSet) {
 
 TEST_F(GlobalEffectTest, TheMissionsWeatherFallsTintsAndFreezesInAPause) {
   mission.globalModSetting = Content().catalog.All<GlobalEffectSetting>();
+  std::erase_if(mission.globalModSetting, [](const GlobalEffectSetting* set) { return set->effectPrefab.empty(); });
   BeginWithoutWaves();
   game.Wait(0.5);
   const auto& active = GlobalEffectManager::instance->gameModDict;

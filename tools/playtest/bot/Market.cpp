@@ -85,6 +85,9 @@ void Market::OfferUpgrade(Tower& tower) {
   const TowerSetting& kind = *tower.setting;
   const Emplacement now = Emplacement::Of(tower), next{&kind, now.level + 1, now.position};
   float gain = defence_.Gain(next, &now);
+  if (const float deposit = tower.tile ? needs_.DepositWorth(tower.tile->resourceType) : 0; deposit > 0) {
+    gain += deposit * (defence_.KillShare(next, true) - defence_.KillShare(now, true));
+  }
   if (kind.type == TowerType::unique) gain = kUniqueLevelGain;
   if (kind.type == TowerType::mining) {
     gain = kIncomeWorth * KillShareAround(next) * (kind.mineMult[next.level] - kind.mineMult[now.level]);

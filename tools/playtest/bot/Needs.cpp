@@ -17,8 +17,9 @@ using TargetType = TargetSetting::TargetType;
 // About what a battle pays; a material that is not mined has to last for all of it.
 constexpr float kGoldOfBattle = 1500;
 constexpr float kDepositWorthForObjective = 3;
+constexpr float kDepositWorthPerWave = 0.8f;
 constexpr float kUrgencyPerWave = 0.04f;
-constexpr float kUrgencyOfSkills = 0.4f;
+constexpr float kUrgencyOfSkills = 2;
 constexpr int kWavesPerLevel = 4;
 
 const Resource& Pool() { return DataManager::instance->resourcesForMission; }
@@ -105,7 +106,7 @@ float Needs::DepositWorth(DepositType deposit) const {
   // How far the stock falls short of what a battle's gold could buy.
   const float wanted = appetite_[material] * kGoldOfBattle / std::max(appetite_.gold, 1.f);
   const float shortage = wanted > 0 ? Clamp01(1 - Pool()[material] / wanted) : 0;
-  return (forObjective ? kDepositWorthForObjective : 1.5f * shortage) / (1 + 2 * miners_[material]);
+  return (forObjective ? kDepositWorthForObjective + kDepositWorthPerWave * MissionManager::instance->wave : 1.5f * shortage) / (1 + 2 * miners_[material]);
 }
 
 }  // namespace wk

@@ -19,9 +19,10 @@ namespace {
 
 constexpr double kBattleFrame = 1.0 / 30;
 constexpr double kMenuFrame = 1.0 / 10;
-constexpr int kMarginRehearsals = 5;
-// The search begins at a factor of 2 and reaches from 0.5 to 8.
-constexpr float kFirstFactor = 2;
+constexpr int kMarginRehearsals = 4;
+// Each step is the root of the one before, so the search reaches from 0.8 to 3.6.
+constexpr float kFirstFactor = 1.7f;
+constexpr float kFirstStep = 1.5f;
 
 }  // namespace
 
@@ -66,7 +67,7 @@ float Battles::Margin(const MissionSetting& mission, int difficulty) {
   trial.globalModSetting.push_back(&handicap);
 
   float& factor = handicap.modList.front().value = kFirstFactor;
-  float step = 2;
+  float step = kFirstStep;
   for (int left = kMarginRehearsals; left > 0; --left, step = std::sqrt(step)) {
     factor *= Rehearse(trial, difficulty).won ? step : 1 / step;
   }
