@@ -63,18 +63,24 @@ class Gardener {
   // Whether something of that size can stand there and hide nothing that matters.
   bool HasRoom(Vec2 point, float radius, float height) const {
     const auto clear = [&](float up, float room) { return terrain_.At(point + Vec2(0, up)).clearance > room; };
-    return Dry(point) && clear(0, radius) && clear(height * 0.5f, radius * 0.7f) && clear(height * 0.85f, 0);
+    const auto near = [&](Vec2 landmark) { return Distance(landmark, point) < 1.3f; };
+    return Dry(point) && std::ranges::none_of(landmarks_, near) && clear(0, radius) &&
+           clear(height * 0.5f, radius * 0.7f) && clear(height * 0.85f, 0);
   }
 
-  // A landmark steps forward from a cliff's face, as far as there is room.
+  // A landmark steps away from a cliff's face, where there is room.
   Vec2 ClearOfCliffs(Vec2 point) const {
-    constexpr Vec2 kStep{0, 0.15f};
-    const auto touches = [&] {
-      return OnCliffFace(point + Vec2(-0.8f, 0.5f)) || OnCliffFace(point + Vec2(0.8f, 0.5f));
+    const auto touches = [&](Vec2 at) {
+      return OnCliffFace(at + Vec2(-0.8f, 0.4f)) || OnCliffFace(at + Vec2(0, 0.4f)) ||
+             OnCliffFace(at + Vec2(0.8f, 0.4f));
     };
-    const auto free = [&](const Terrain::Sample& ahead) { return ahead.clearance > 1 && ahead.liquid < -0.6f; };
-    if (terrain_.At(point).cliff > 0) return point;
-    while (touches() && free(terrain_.At(point - kStep))) point -= kStep;
+    if (terrain_.At(point).cliff > 0.3f || !touches(point)) return point;
+    for (float reach = 0.3f; reach < 2.2f; reach += 0.3f) {
+      for (const Vec2 way : {Vec2(0, -0.8f), Vec2(1, -0.6f), Vec2(-1, -0.6f), Vec2(1.6f, -0.3f), Vec2(-1.6f, -0.3f)}) {
+        const Vec2 moved = point + way * reach;
+        if (!touches(moved) && HasRoom(moved, 0.8f, 1.5f) && terrain_.At(moved).woods < 0.4f) return moved;
+      }
+    }
     return point;
   }
 
@@ -89,12 +95,17 @@ class Gardener {
         open);
   }
 
+  void PlantLandmark(const SpriteName& picture, Vec2 point) {
+    landmarks_.push_back(ClearOfCliffs(point));
+    pieces_.push_back({picture, landmarks_.back()});
+  }
+
   void PlantAuthored(const MapTile& tile) {
     const Vec2 point = tile.cell.Position();
     if (tile.ground == Ground::tree) Stand(biome_.trees, Around(point, 0.3f), 0.95f, 1.15f);
     if (tile.ground == Ground::rock) Stand(biome_.rocks, Around(point, 0.3f), 0.9f, 1.25f);
-    if (tile.ground == Ground::landmark) pieces_.push_back({biome_.landmarks[0], ClearOfCliffs(point)});
-    if (tile.ground == Ground::second_landmark) pieces_.push_back({biome_.landmarks[1], ClearOfCliffs(point)});
+    if (tile.ground == Ground::landmark) PlantLandmark(biome_.landmarks[0], point);
+    if (tile.ground == Ground::second_landmark) PlantLandmark(biome_.landmarks[1], point);
   }
 
   void PlantWoods(Vec2 point, const Terrain::Sample& sample) {
@@ -147,7 +158,8 @@ class Gardener {
     }
   }
 
-  void PlantRipples(Vec2 point, const Terrain::Sample&) {
+  void PlantRipples(Vec2 point, const Terrain::Sample& sample) {
+    if (biome_.palette.crust && sample.depth > 0.88f) return;
     if (OpenLiquid(point, 0.5f) && Chance(0.7f)) Lay(biome_.ripples, point, biome_.palette.foam);
   }
 
@@ -175,6 +187,7 @@ class Gardener {
   const BiomeSetting& biome_;
   RandomSource random_;
   std::vector<SceneryPiece> pieces_;
+  std::vector<Vec2> landmarks_;
 };
 
 }  // namespace

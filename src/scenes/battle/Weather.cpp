@@ -18,7 +18,7 @@ const std::map<std::string, ColorGrade> kWeatherLight{
     {"weather/rain", {{0.86f, 0.92f, 1.04f}, 0.9f, Color::Hex(0x18243C, 0.42f)}},
     {"weather/snow", {{1.0f, 1.03f, 1.1f}, 0.88f, Color::Hex(0xE4EEFA, 0.45f)}},
     {"weather/fog", {{1.0f, 1.03f, 1.07f}, 0.9f, Color::Hex(0xD4DCE4, 0.7f)}},
-    {"weather/heat", {{1.14f, 0.98f, 0.84f}, 0.9f, Color::Hex(0xD8501C, 0.4f)}},
+    {"weather/heat", {{1.06f, 0.95f, 0.84f}, 0.98f, Color::Hex(0xD8501C, 0.4f)}},
     {"weather/storm", {{0.84f, 0.87f, 1.05f}, 0.92f, Color::Hex(0x14102C, 0.5f)}},
     {"weather/night", {{0.76f, 0.82f, 1.2f}, 0.92f, Color::Hex(0x080A28, 0.5f)}},
 };

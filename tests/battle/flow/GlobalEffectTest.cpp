@@ -4,6 +4,7 @@
 #include "battle/flow/WeatherPopup.h"
 #include "battle/units/Castle.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/particles/Particles.h"
 #include "engine/ui/Text.h"
 #include "frame/EventManager.h"
@@ -60,8 +61,10 @@ TEST_F(GlobalEffectTest, TheMissionsWeatherFallsTintsAndFreezesInAPause) {
 
   Battle().SetGameState(GameState::pause);
   EXPECT_EQ(last->anim->speed, 0);
+  EXPECT_FALSE(last->sound->Playing());
   Fight();
   EXPECT_EQ(last->anim->speed, 1);
+  for (const auto& [set, weather] : active) EXPECT_TRUE(weather->sound->Playing()) << set->id;
 
   GlobalEffectManager::instance->RemoveMod(*mission.globalModSetting.back());
   game.Frame();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/terrain/MapFraming.h"
+#include "battle/terrain/Scenery.h"
 #include "engine/assets/Assets.h"
 
 namespace wk {
@@ -27,6 +28,28 @@ TEST(Terrain, EveryMapKeepsWalkersOnTheRoadAndTowersOnLevelLand) {
       }
     }
   }
+}
+
+TEST(Terrain, WhatSwimsAndFallsKeepsToTheWater) {
+  Assets assets;
+  assets.MountBakedBundles();
+  const BiomeSetting biome = LoadBiome(MissionSetting::MissionBiomType::valley);
+  const BattleMap map = ReadMap({"river", assets.Read("maps/mission-02.yaml")});
+  const Terrain terrain(map, MapFraming(map).Bounds());
+  int falls = 0;
+  int ripples = 0;
+  for (const SceneryPiece& piece : PlaceScenery(map, terrain, biome)) {
+    const std::string& name = piece.sprite.Name();
+    const bool fall = name == "biomes/common/fall";
+    const bool ripple = std::ranges::count(biome.ripples, name) > 0;
+    falls += fall;
+    ripples += ripple;
+    if (fall || ripple || std::ranges::count(biome.swimmers, name) > 0) {
+      EXPECT_GT(terrain.At(piece.position).liquid, 0) << name;
+    }
+  }
+  EXPECT_GT(falls, 0);
+  EXPECT_GT(ripples, 0);
 }
 
 }  // namespace
