@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <mutex>
 #include <optional>
 
 #include "backend/Backend.h"
@@ -32,6 +33,26 @@ std::chrono::system_clock::time_point WallTime() {
   return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::Wall())));
 }
 
+// Carries the embedded backend's first failure from its threads to the frame. Without it a full disk would look like a
+// lost connection.
+class BackendFailure {
+ public:
+  void Note(const std::string& why) {
+    Log::Error("{}", why);
+    const std::lock_guard lock(mutex_);
+    if (!std::exchange(noted_, true)) untold_ = why;
+  }
+  std::optional<std::string> Take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(untold_, std::nullopt);
+  }
+
+ private:
+  std::mutex mutex_;
+  bool noted_ = false;
+  std::optional<std::string> untold_;
+};
+
 }  // namespace
 
 // Each may use those above it.
@@ -49,6 +70,7 @@ struct Game::Services {
   FileNotifications notifications{folder.Path() / "notifications.json"};
   Assets assets;
   Deployment deployment = LoadDeployment();
+  BackendFailure backendFailure;
   std::optional<Backend> backend;
   Http http;
   Screen screen;
@@ -72,8 +94,9 @@ Game::Game(const Options& options) : services_(std::make_unique<Services>(option
   std::string& server = deployment.useTestServer ? deployment.serverLink_test : deployment.serverLink_prod;
   if (!options.server.empty()) server = options.server;
   if (server.empty()) {
-    const Backend::Options backend{run.folder.Path() / "accounts.db", Assets::BundleFolder(), WallTime,
-                                   deployment.isTesterBuild};
+    Backend::Options backend{run.folder.Path() / "accounts.db", Assets::BundleFolder(), WallTime,
+                             deployment.isTesterBuild};
+    backend.onFailure = std::bind_front(&BackendFailure::Note, &run.backendFailure);
     server = run.backend.emplace(BakedSettings(), backend).Address();
   }
 
@@ -97,6 +120,7 @@ void Game::Step(double realSeconds, bool layOut) {
   services_->world.Step(realSeconds);
   if (layOut) services_->ui.Layout();
   SavePreferences();
+  if (const auto failure = services_->backendFailure.Take()) Platform::Get().ShowError(*failure);
 }
 
 // A full disk is reported once, and play goes on; the changes are written as soon as they can be.

@@ -13,7 +13,6 @@ namespace {
 
 void Play(const Game::Options& options) {
   Window window("Wardkeep", options.width, options.height);
-  DesktopPlatform platform;
   Game game(options);
   FrameLoop loop(window);
   while (!loop.Over()) loop.RunFrame(game);
@@ -29,11 +28,13 @@ int main(int argc, char** argv) {
   line.add_option("--server", options.server, "Use this backend instead of the one inside the game")->type_name("URL");
   CLI11_PARSE(line, argc, argv);
 
+  wk::DesktopPlatform platform;
   try {
     if (options.dataFolder.empty()) options.dataFolder = wk::DataFolder::DefaultPath("wardkeep");
     wk::Play(options);
   } catch (const std::exception& error) {
     wk::Log::Error("{}", error.what());
+    platform.ShowError(error.what());
     return 1;
   }
 }

@@ -35,7 +35,7 @@ SQLite::Database OpenDatabase(const std::string& file) {
   SQLite::Database database(file, SQLite::OPEN_READWRITE);
   database.exec("PRAGMA locking_mode = EXCLUSIVE");
   if (database.execAndGet("PRAGMA user_version").getInt() != kSchemaVersion ||
-      database.execAndGet("PRAGMA quick_check").getString() != "ok") {
+      database.execAndGet("PRAGMA integrity_check").getString() != "ok") {
     throw std::runtime_error("it is damaged, or belongs to another version of the game");
   }
   database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = ON");

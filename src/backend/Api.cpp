@@ -33,7 +33,8 @@ Api::Reply Api::Answer(const std::string& path, std::string_view body, std::stri
   } catch (const Refusal& refusal) {
     return {refusal.status, refusal.what()};
   } catch (const std::exception& error) {
-    fmt::print(stderr, "The backend failed at {}: {}\n", path, error.what());
+    options_.onFailure(
+        fmt::format("Cannot read or save the account in {} ({}): {}", options_.database.string(), path, error.what()));
     return {kServerError, "The account could not be read or saved"};
   }
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace wk {
 
 struct Settings;
@@ -28,6 +30,8 @@ class Backend {
     // Serves many players, and keeps their connections open between requests. An embedded backend closes each at once,
     // so that stopping it never waits for one.
     bool dedicated = false;
+    // Hears why an account could not be read or saved, on the server's threads. The client is told no details.
+    std::function<void(const std::string&)> onFailure = [](const std::string& why) { Log::Error("{}", why); };
   };
 
   // `settings` must outlive it. Throws std::runtime_error, with a message for the user, when the database or the port

@@ -80,6 +80,8 @@ class LoginManager : public Component, public Endpoints {
 
   void AutoLogin();
   void LoginByType(LoginType type);
+  // Applies the answer to the login. Throws, having changed nothing, when it cannot be used.
+  void SetPlayerData(const std::string& answer);
   void LoadBundles();
   static std::string DeviceIdentificator();
 
@@ -117,7 +119,6 @@ class LoginManager : public Component, public Endpoints {
   void SetCurrentLoginAuthIdent();
   Routine SelectIdentity(LoginType type);
   Routine LoginCor();
-  void SetPlayerData(const std::string& answer);
   Routine FinishLoginCor();
 
   Routine DeleteAccountCor();

@@ -181,9 +181,11 @@ std::string Playtest::Tree() const {
   return DescribeTargets();
 }
 
-void Playtest::Shot(const std::filesystem::path& file) {
+const DrawList& Playtest::Draw() {
   RequireRunning();
-  Screenshot::Of(game_->Draw()).SavePng(file);
+  return game_->Draw();
 }
+
+void Playtest::Shot(const std::filesystem::path& file) { Screenshot::Of(Draw()).SavePng(file); }
 
 }  // namespace wk

@@ -75,6 +75,8 @@ class Playtest {
 
   // The visible objects, with their texts and rectangles.
   std::string Tree() const;
+  // Builds the frame's draw list, which needs no graphics.
+  const DrawList& Draw();
   void Shot(const std::filesystem::path& file);
 
  private:

@@ -9,9 +9,11 @@
 
 #include "devtools/DeveloperActions.h"
 #include "engine/input/Input.h"
+#include "playtest/Accounts.h"
 #include "playtest/Playtest.h"
 #include "playtest/Pupil.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/monkey/Monkey.h"
 #include "state/config/ContentLoader.h"
 #include "state/config/Settings.h"
 #include "tutorial/TutorialManager.h"
@@ -115,6 +117,12 @@ constexpr Command kCommands[] = {
     {"autoplay", "[idle]", 0, 1, "the bot plays this battle out (idle: builds nothing) and prints win or lose",
      Autoplay},
     {"do", "ACTION [ARGUMENTS]", 1, 4, "once logged in, runs one of the developer actions below", Do},
+    {"monkey", "N", 1, 1, "N random taps, drags, waits and focus changes, with checks; restarts a game that quits",
+     [](const Call& c) { PlayAtRandom(c.game, RoundToInt(c.Number(0)), c.output); }},
+    {"advance", "N", 1, 1, "makes a new account that of a player who has won N missions, and restarts",
+     [](const Call& c) { AdvanceAccount(c.game, RoundToInt(c.Number(0))); }},
+    {"mark", "", 0, 0, "raises the energy cap by one; prints the account and the cap once the backend has answered",
+     [](const Call& c) { c.output << MarkAccount(c.game) << '\n'; }},
     {"tree", "", 0, 0, "prints what is visible; * marks what takes taps",
      [](const Call& c) { c.output << c.game.Tree(); }},
     {"shot", "FILE", 1, 1, "writes a PNG", [](const Call& c) { c.game.Shot(c.words[0]); }},

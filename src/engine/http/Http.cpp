@@ -86,7 +86,7 @@ struct Http::Transfer {
   std::shared_ptr<HttpRequest> request = std::make_shared<HttpRequest>();
 };
 
-Http::Http(std::chrono::milliseconds stallTimeout) : stallTimeout_(stallTimeout) {
+Http::Http() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
   share_ = curl_share_init();
@@ -142,7 +142,7 @@ void Http::Poll() {
   for (const auto& transfer : transfers_) {
     if (transfer->request->done) continue;
     transfer->NoteProgress();
-    if (Clock::now() - transfer->lastMovement > stallTimeout_) transfer->Finish(CURLE_OPERATION_TIMEDOUT);
+    if (Clock::now() - transfer->lastMovement > stallTimeout) transfer->Finish(CURLE_OPERATION_TIMEDOUT);
   }
   std::erase_if(transfers_, [](const auto& each) { return each->request->done || each->request.use_count() == 1; });
 }

@@ -25,8 +25,10 @@ struct HttpRequest {
 // Cookies last for the run.
 class Http : public Service<Http> {
  public:
-  // A request fails once no byte has moved for `stallTimeout`.
-  explicit Http(std::chrono::milliseconds stallTimeout = std::chrono::seconds(10));
+  // A request fails once no byte has moved for so long.
+  std::chrono::milliseconds stallTimeout = std::chrono::seconds(10);
+
+  Http();
   ~Http();
 
   std::shared_ptr<const HttpRequest> Fetch(const std::string& url);
@@ -46,7 +48,6 @@ class Http : public Service<Http> {
 
   std::shared_ptr<const HttpRequest> Start(std::unique_ptr<Transfer> transfer);
 
-  std::chrono::milliseconds stallTimeout_;
   void* multi_;
   void* share_;
   std::vector<std::unique_ptr<Transfer>> transfers_;

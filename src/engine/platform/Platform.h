@@ -23,9 +23,14 @@ class Platform : public Service<Platform> {
   virtual void OpenUrl(const std::string& url) { lastUrl_ = url; }
   const std::string& LastUrl() const { return lastUrl_; }
 
+  // For what goes wrong below the game's own windows. It may hold the game up until the player has read it.
+  virtual void ShowError(const std::string& message) { lastError_ = message; }
+  const std::string& LastError() const { return lastError_; }
+
  private:
   std::string clipboard_;
   std::string lastUrl_;
+  std::string lastError_;
 };
 
 }  // namespace wk

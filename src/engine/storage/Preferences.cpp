@@ -4,9 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Digest.h"
 #include "engine/storage/Files.h"
 
 namespace wk {
+namespace {
+
+// Damage inside a value leaves the JSON readable, and one of the values is the account's identity. Whoever edits the
+// file by hand deletes this key.
+constexpr const char* kDigestKey = "#digest";
+
+std::string TextOf(const nlohmann::json& stored) {
+  return stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   const std::optional<std::string> text = ReadFileIfPresent(file_);
@@ -28,8 +40,13 @@ Preferences::~Preferences() {
 }
 
 bool Preferences::Parse(const std::string& text) {
-  const auto stored = nlohmann::json::parse(text, nullptr, false);
+  auto stored = nlohmann::json::parse(text, nullptr, false);
   if (!stored.is_object()) return false;
+  if (stored.contains(kDigestKey)) {
+    const nlohmann::json digest = stored[kDigestKey];
+    stored.erase(kDigestKey);
+    if (digest != Digest(TextOf(stored))) return false;
+  }
   for (const auto& [key, value] : stored.items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
@@ -69,7 +86,9 @@ void Preferences::Save() {
   if (!changed_ || file_.empty()) return;
   auto stored = nlohmann::json::object();
   for (const auto& entry : values_) std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
-  WriteFileAtomically(file_, stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+  const std::string digest = Digest(TextOf(stored));
+  stored[kDigestKey] = digest;
+  WriteFileAtomically(file_, TextOf(stored));
   changed_ = false;
 }
 

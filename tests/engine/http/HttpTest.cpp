@@ -42,7 +42,8 @@ TEST(Http, ReportsEveryKindOfFailure) {
     if (request.path == "/refused") return Answer{"Not yours\nat all", 403};
     return Answer{.body = "12345678", .fault = request.path == "/cut" ? Fault::cut : Fault::stall};
   });
-  Http http(1s);
+  Http http;
+  http.stallTimeout = 1s;
 
   EXPECT_EQ(Finished(http.Fetch(server.Address() + "/refused")).error, "HTTP 403 Not yours");
   EXPECT_NE(Finished(http.Fetch(server.Address() + "/cut")).error, "");

@@ -1,0 +1,14 @@
+#include "support/GameTest.h"
+
+namespace wk {
+namespace {
+
+// tools/monkey.sh makes the long runs.
+using RandomPlayTest = GameTest;
+
+TEST_F(RandomPlayTest, FromANewAccount) { Play("monkey 1500"); }
+
+TEST_F(RandomPlayTest, FromALateAccount) { Play("advance 60\nmonkey 1500"); }
+
+}  // namespace
+}  // namespace wk

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds a fuzz target and runs it. What it finds, and the inputs that it has gathered, stay in build/fuzz/TARGET.
+#   tools/fuzz/run.sh Requests|Answers|Localization|Manifest|RichText [SECONDS]
+set -euo pipefail
+source "$(dirname "$0")/../build.sh"
+target=${1:?which target} seeds=$root/tools/fuzz/seeds/$1.txt
+build build/sanitize fuzzers -DWARDKEEP_SANITIZE=ON
+
+mkdir -p "$root/build/fuzz/$target/corpus"
+cd "$root/build/fuzz/$target"
+cp "$seeds" corpus/seed
+split --lines 1 "$seeds" corpus/line-
+exec "$root/build/sanitize/bin/Fuzz$target" corpus -max_total_time="${2:-600}" -max_len=4096 -timeout=20 \
+  -print_final_stats=1

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "playtest/Playtest.h"
+
+namespace wk {
+
+// The monkey's way of touching the game. Points are the engine's screen pixels.
+class Hand {
+ public:
+  // Thrown out of whatever was going on when the game closed itself.
+  struct GameQuit {};
+
+  // Something that a tap would reach now.
+  struct Choice {
+    std::string name, path;
+    Vec2 point;
+    bool inWorld = false;
+  };
+
+  Hand(Playtest& game, RandomSource& chance) : game_(game), chance_(chance) {}
+
+  std::vector<Choice> Controls() const;
+  // One of those, or now and then something on the field; nothing when all is covered. It prefers what has been tapped
+  // least, which leads into the corners of the game.
+  std::optional<Choice> Pick();
+  std::size_t ControlsTapped() const { return taps_.size(); }
+  Vec2 AnyPoint();
+
+  void Tap(const Choice& choice);
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to);
+  void Frames(int count);
+  void Wait(float seconds) { Frames(RoundToInt(seconds / game_.frameSeconds)); }
+
+ private:
+  std::optional<Choice> PickOnField();
+
+  Playtest& game_;
+  RandomSource& chance_;
+  std::map<std::string, int> taps_;
+};
+
+}  // namespace wk
