@@ -30,10 +30,10 @@ start_server() {
 round=0
 start_server
 echo "advance 30" | "$bin/playtest" "${options[@]}"
-# Some play, then a burst of writes, for longer than any round lasts.
+# Bursts of writes with some play between them, for longer than any round lasts.
 for _ in $(seq 2000); do
-  echo "monkey 30"
-  printf 'mark\n%.0s' $(seq 10)
+  printf 'mark\n%.0s' $(seq 20)
+  echo "monkey 40"
 done >"$work/script"
 
 answered=0
@@ -41,10 +41,12 @@ for round in $(seq "$rounds"); do
   echo mark | "$bin/playtest" "${options[@]}" >"$work/marks" 2>"$work/log" || fail "the game does not start"
   "$bin/playtest" "${options[@]}" --seed "$round" "$work/script" >>"$work/marks" 2>"$work/log" &
   game=$!
-  sleep "$((RANDOM % 2)).$((RANDOM % 10))$((RANDOM % 10))"
+  # One kill in four comes during the start.
+  while ((round % 4)) && [ "$(wc -l <"$work/marks")" -lt 2 ] && kill -0 "$game" 2>/dev/null; do sleep 0.01; done
+  sleep "$(printf '0.%03d' $((RANDOM % (round % 4 ? 1000 : 200))))"
   kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
   # Without its server the game soon gives up.
-  { kill -9 "${server:-$game}"; wait; } 2>/dev/null
+  { kill -9 "${server:-$game}" && wait; } 2>/dev/null
 
   read -r _ account cap < <(grep '^mark' "$work/marks" | tail -n 1)
   answered=$((answered + $(grep -c '^mark' "$work/marks")))

@@ -21,21 +21,39 @@ bool DeletesALateAccount(const Object* control) {
   return control != nullptr;
 }
 
+// Front to back. Hit tests are dear, so all that is left out here is what lies behind a full-screen tint.
+std::vector<Ui::Shown> UsableControls() {
+  const std::vector<Ui::Shown> shown = Ui::Get().AllShown();
+  const Object* inCorner = Ui::Get().TopAt({1, 1});
+  std::vector<Ui::Shown> controls;
+  for (auto each = shown.rbegin(); each != shown.rend(); ++each) {
+    const Control* control = each->object->Get<Control>();
+    if (control && control->Usable()) controls.push_back(*each);
+    if (each->object == inCorner && each->rect.Size() == Screen::Get().Size()) break;
+  }
+  return controls;
+}
+
+std::optional<Hand::Choice> InReach(const Ui::Shown& control) {
+  const auto& [object, rect] = control;
+  // A tint's middle lies under its window.
+  for (const Vec2 point : {rect.Centre(), Lerp(rect.Centre(), rect.min, 0.95f)}) {
+    if (Ui::Get().ControlAt(point) == &*object) return Hand::Choice{object->Path(), point};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::vector<Hand::Choice> Hand::Controls() const {
-  std::vector<Choice> choices;
-  for (const auto& [object, rect] : Ui::Get().AllShown()) {
-    const Control* control = object->Get<Control>();
-    if (!control || !control->Usable()) continue;
-    // A tint's middle lies under its window.
-    for (const Vec2 point : {rect.Centre(), Lerp(rect.Centre(), rect.min, 0.95f)}) {
-      if (Ui::Get().ControlAt(point) != &*object) continue;
-      choices.push_back({object->name, object->Path(), point});
-      break;
+std::optional<Hand::Choice> Hand::Find(std::span<const std::string_view> names) const {
+  const std::vector<Ui::Shown> controls = UsableControls();
+  for (const std::string_view name : names) {
+    for (const Ui::Shown& control : controls) {
+      if (control.object->name != name) continue;
+      if (const std::optional<Choice> choice = InReach(control)) return choice;
     }
   }
-  return choices;
+  return std::nullopt;
 }
 
 std::optional<Hand::Choice> Hand::PickOnField() {
@@ -44,22 +62,21 @@ std::optional<Hand::Choice> Hand::PickOnField() {
   std::erase_if(targets, [](const Target& each) { return !each.inWorld || Ui::Get().IsOver(each.rect.Centre()); });
   if (targets.empty()) return std::nullopt;
   const Target& target = chance_.Pick(targets);
-  return Choice{target.object->name, target.object->Path(), target.rect.Centre(), true};
+  return Choice{target.object->Path(), target.rect.Centre(), true};
 }
 
 std::optional<Hand::Choice> Hand::Pick() {
-  std::optional<Choice> best = chance_.Range(0.f, 1.f) < kFieldShare ? PickOnField() : std::nullopt;
-  if (best) return best;
-  float bestScore = -1;
-  for (const Choice& choice : Controls()) {
-    const auto taps = taps_.find(choice.path);
+  if (const auto choice = chance_.Range(0.f, 1.f) < kFieldShare ? PickOnField() : std::nullopt) return choice;
+  std::multimap<float, Ui::Shown, std::greater<>> byAppeal;
+  for (const Ui::Shown& control : UsableControls()) {
+    const auto taps = taps_.find(control.object->Path());
     const float wear = std::pow(1.f + (taps == taps_.end() ? 0 : taps->second), 0.15f);
-    const float score = chance_.Range(0.f, 1.f) / wear;
-    if (score <= bestScore) continue;
-    best = choice;
-    bestScore = score;
+    byAppeal.emplace(chance_.Range(0.f, 1.f) / wear, control);
   }
-  return best ? best : PickOnField();
+  for (const auto& [appeal, control] : byAppeal) {
+    if (const std::optional<Choice> choice = InReach(control)) return choice;
+  }
+  return PickOnField();
 }
 
 Vec2 Hand::AnyPoint() { return Vec2{chance_.Range(0.f, 1.f), chance_.Range(0.f, 1.f)} * Screen::Get().Size(); }

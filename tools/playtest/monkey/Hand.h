@@ -2,8 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/core/Random.h"
 #include "playtest/Playtest.h"
@@ -18,16 +18,17 @@ class Hand {
 
   // Something that a tap would reach now.
   struct Choice {
-    std::string name, path;
+    std::string path;
     Vec2 point;
     bool inWorld = false;
   };
 
   Hand(Playtest& game, RandomSource& chance) : game_(game), chance_(chance) {}
 
-  std::vector<Choice> Controls() const;
-  // One of those, or now and then something on the field; nothing when all is covered. It prefers what has been tapped
-  // least, which leads into the corners of the game.
+  // A control in reach with the earliest of these names that one has.
+  std::optional<Choice> Find(std::span<const std::string_view> names) const;
+  // Any control in reach, or now and then something on the field; nothing when all is covered. It prefers what has been
+  // tapped least, which leads into the corners of the game.
   std::optional<Choice> Pick();
   std::size_t ControlsTapped() const { return taps_.size(); }
   Vec2 AnyPoint();
