@@ -138,14 +138,16 @@ void Chapter::ChapterIn() {
 void Chapter::OnChapterIn() {
   plateFade_.Stop();
   plateFade_ = StartRoutine(ShowTopChapterPlateCor(false));
-  StartRoutine(ShowLevelsCor(true));
+  levelsFade_.Stop();
+  levelsFade_ = StartRoutine(ShowLevelsCor(true));
   ShowEffects(true);
   UpdateLevels();
   OnInChapter.Raise(*this);
 }
 
 void Chapter::OnChapterOut() {
-  StartRoutine(ShowLevelsCor(false));
+  levelsFade_.Stop();
+  levelsFade_ = StartRoutine(ShowLevelsCor(false));
   plateFade_.Stop();
   plateFade_ = StartRoutine(ShowTopChapterPlateCor(true));
   ShowEffects(false);

@@ -80,7 +80,7 @@ class Chapter : public Component {
   Routine ShowLevelsCor(bool show);
   Routine ShowTopChapterPlateCor(bool show);
 
-  RoutineHandle plateFade_;
+  RoutineHandle plateFade_, levelsFade_;
 };
 
 // The look of a name plate that no chapter drives.

@@ -106,6 +106,13 @@ TEST_F(CampaignMapTest, EnteringAgainBeforeTheZoomHasEndedStillZoomsIn) {
   EXPECT_EQ(Camera::main->orthographicSize, chapter(0).zoomValue);
 }
 
+TEST_F(CampaignMapTest, ALoginThatEndsWhileTheFlagsFadeInLeavesTheMenuUsable) {
+  menu().ChapterIn();
+  game.Wait(0.4);
+  menu().UpdateChaptersAndLevels();
+  game.Tap("CastleButton");
+}
+
 TEST_F(CampaignMapTest, ALockedChapterExplainsItselfOnlyFromItsPlate) {
   game.Tap(LandOf(chapter(2)));
   EXPECT_FALSE(menu().inChapter || game.Sees("Modal Info"));

@@ -11,4 +11,4 @@ cd "$root/build/fuzz/$target"
 cp "$seeds" corpus/seed
 split --lines 1 "$seeds" corpus/line-
 exec "$root/build/sanitize/bin/Fuzz$target" corpus -max_total_time="${2:-600}" -max_len=4096 -timeout=20 \
-  -print_final_stats=1
+  -dict="$root/tools/fuzz/seeds/words.dict" -print_final_stats=1

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "castle/Loadout.h"
+#include "engine/core/Random.h"
 #include "online/LoginManager.h"
 #include "playtest/Playtest.h"
 #include "state/DataManager.h"
@@ -16,6 +18,11 @@ namespace wk {
 namespace {
 
 constexpr double kLongerThanAnyWork = 30 * 24 * 3600;
+
+using enum TutorialPackType;
+constexpr TutorialPackType kOpeningLessons[] = {build_stratogun, up_archer,          build_colossus,    intro,
+                                                start_mission_1, win_mission_1,      exit_to_menu,      ads_chest,
+                                                build_smithy,    start_next_mission, learn_tower_damage};
 
 void AwaitAnswers(Playtest& game) {
   const LoginManager& login = *LoginManager::instance;
@@ -39,8 +46,8 @@ void AdvanceAccount(Playtest& game, int missionsWon) {
   const int id = login.PlayerId();
   const float share = static_cast<float>(missionsWon) / settings.missions.size();
 
-  for (int pack = 0; pack < kTutorialPackCount; ++pack) {
-    login.SendWebRequest(login.addTutorialProgresLink, GetInfoP2_small{id, pack, 1});
+  for (const TutorialPackType pack : kOpeningLessons) {
+    login.SendWebRequest(login.addTutorialProgresLink, GetInfoP2_small{id, static_cast<int>(pack), 1});
   }
   for (int mission = 0; mission < missionsWon; ++mission) {
     login.SendWebRequest(login.addCampanyProgresLink, GetInfoP2_small{id, mission, 1 + mission % kDifficultyCount});
@@ -68,6 +75,8 @@ void AdvanceAccount(Playtest& game, int missionsWon) {
   game.Quit();
   game.Skip(kLongerThanAnyWork);
   game.Restart();
+  game.UntilReady();
+  while (FreeSpellSlot() && !SpareSpells().empty()) PutInLoadout(*Random::Pick(SpareSpells()));
 }
 
 std::string MarkAccount(Playtest& game) {

@@ -7,8 +7,8 @@ namespace wk {
 
 class Playtest;
 
-// Makes a new account that of a player who has won so many missions: past the tutorial, rich, and with a castle and an
-// academy that have come as far as the campaign has. The game is started again.
+// Makes a new account that of a player who has won so many missions: past the opening lessons, rich, and with a
+// castle and an academy that have come as far as the campaign has. The game is started again.
 void AdvanceAccount(Playtest& game, int missionsWon);
 
 // Raises the energy cap by one and waits for the answer. Returns "mark ACCOUNT CAP". Requests leave in order and

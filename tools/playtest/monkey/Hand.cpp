@@ -11,7 +11,7 @@
 namespace wk {
 namespace {
 
-constexpr float kFieldShare = 0.25f;
+constexpr float kFieldShare = 0.2f;
 constexpr int kDragFrames = 4;
 
 // Deleting an account that has come some way would leave the rest of the run to the first missions.
@@ -66,9 +66,11 @@ std::optional<Hand::Choice> Hand::PickOnField() {
 }
 
 std::optional<Hand::Choice> Hand::Pick() {
-  if (const auto choice = chance_.Range(0.f, 1.f) < kFieldShare ? PickOnField() : std::nullopt) return choice;
+  const float fieldShare = absorbed ? 2 * kFieldShare : kFieldShare;
+  if (const auto choice = chance_.Range(0.f, 1.f) < fieldShare ? PickOnField() : std::nullopt) return choice;
   std::multimap<float, Ui::Shown, std::greater<>> byAppeal;
   for (const Ui::Shown& control : UsableControls()) {
+    if (absorbed && control.object->name == "Menu") continue;
     const auto taps = taps_.find(control.object->Path());
     const float wear = std::pow(1.f + (taps == taps_.end() ? 0 : taps->second), 0.15f);
     byAppeal.emplace(chance_.Range(0.f, 1.f) / wear, control);

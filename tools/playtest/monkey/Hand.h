@@ -23,6 +23,9 @@ class Hand {
     bool inWorld = false;
   };
 
+  // Pick leaves the battle's menu alone, and turns to the field more often.
+  bool absorbed = false;
+
   Hand(Playtest& game, RandomSource& chance) : game_(game), chance_(chance) {}
 
   // A control in reach with the earliest of these names that one has.

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "battle/flow/GameManager.h"
+#include "battle/flow/SpellManager.h"
 #include "battle/terrain/GroundRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -69,6 +70,7 @@ class Monkey {
         {"looks away", 20, &Monkey::LookAway},
         {"changes the frame rate", 20, &Monkey::ChangeFrameRate},
         {"is lucky", 20, &Monkey::BeLucky},
+        {"changes its mood", 6, &Monkey::ChangeMood},
         {"resizes the window", 4, &Monkey::Resize},
         {"stays away", 4, &Monkey::StayAway},
         {"goes back to the menu", 6, &Monkey::GoBack},
@@ -139,6 +141,8 @@ class Monkey {
 
   void ChangeFrameRate() { game_.frameSeconds = chance_.Pick(kFrameLengths); }
 
+  void ChangeMood() { hand_.absorbed = !hand_.absorbed; }
+
   void Resize() {
     const auto [width, height] = chance_.Pick(kScreens);
     Screen::Get().Resize(width, height);
@@ -149,12 +153,13 @@ class Monkey {
   void BeLucky() {
     const Handle<GameManager> battle = GameManager::instance;
     if (!battle || !battle->IsPlaying() || !battle->missionStarted) return;
-    if (chance_.Range(0, 2) == 0 && !IsTutorialMission(CurrentMission())) {
+    if (chance_.Range(0, 3) == 0 && !IsTutorialMission(CurrentMission())) {
       battle->SetGameState(GameState::win);
     } else {
       Resource windfall;
       for (const ResourceType material : kMaterials) windfall[material] = 2000;
       ResourceManager::instance->AddMissionResources(windfall, false);
+      if (SpellManager::instance) SpellManager::instance->curMana = SpellManager::ManaCap();
     }
     hand_.Frames(1);
   }
