@@ -158,7 +158,7 @@ void MagicPanelManager::SetupSpellStats(const SpellSetting& spell) {
   for (const SpellAction& action : spell.finishSpellActionList) {
     if (action.spellActionType == once_damage) AddStat(StatType::damage, action.damage);
   }
-  AddStat(StatType::attack_radius, spell.distance);
+  if (spell.distance > 0) AddStat(StatType::attack_radius, spell.distance);
   if (spell.areaRadius > 0) AddStat(StatType::aoe_radius, spell.areaRadius);
   AddElementalStat(spell.element, spell.oppositeElementMult);
   for (const auto* actions : {&spell.moveSpellActionList, &spell.finishSpellActionList}) {

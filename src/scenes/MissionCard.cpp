@@ -12,6 +12,7 @@ namespace {
 constexpr int kObjectiveRows = 6;
 constexpr int kEnemyIcons = 36;
 constexpr int kRewardIcons = 3;
+constexpr float kWideCell = 116;
 
 Node AddSection(Node column, const char* key) {
   const Node section = AddColumn(column, 8).Named(key);
@@ -64,7 +65,7 @@ MissionDescription& AddMissionCard(const WindowParts& scroll, bool narrow) {
 
   const Node view = AddScrollList(scroll.body, narrow ? 6 : 16);
   card.scrollRect = view;
-  card.missionDescription = AddLabel(view["Content"], {}, Style::paperStory).Named("Story");
+  card.missionDescription = AddLabel(view["Content"], {}, Style::paperStory).Named("Story").FontSize(narrow ? 25 : 34);
   if (!narrow) AddDivider(view["Content"], "ui/divider-paper");
   const Node halves = narrow ? AddColumn(view["Content"], 0) : AddRow(view["Content"], 40, Align::top);
   const Node left = AddColumn(halves, 8).Grow(!narrow), right = AddColumn(halves, 12).Grow(!narrow);
@@ -74,17 +75,16 @@ MissionDescription& AddMissionCard(const WindowParts& scroll, bool narrow) {
   card.weatherItemParent = AddColumn(left, 8).Named("Weathers");
   card.weatherItemPref = {"WeatherBlock", BuildWeatherBlock};
 
-  const Node enemies = AddBox(AddSection(right, "enemies")).Grid({96, 96}, 6).Aligned(Align::top_left);
+  const Node enemies = AddBox(AddSection(right, "enemies")).Grid(Vec2(kWideCell), 6).Aligned(Align::top_left);
   for (int icon = 0; icon < kEnemyIcons; ++icon) card.mobItems.push_back(AddEnemyIcon(enemies));
   const Node rewards = AddSection(right, "rewards");
   card.missionRewardObj = rewards;
   const Node cells = AddRow(rewards, 8, Align::left);
   if (narrow) {
-    card.missionDescription->style.size = 25;
     enemies.Grid({80, 80}, 2).Aligned(Align::top_left);
     rewards.Row(16, Align::left);
   }
-  for (int icon = 0; icon < kRewardIcons; ++icon) card.mission_rewardItems.push_back(AddRewardIcon(cells, narrow ? 68 : 96));
+  for (int icon = 0; icon < kRewardIcons; ++icon) card.mission_rewardItems.push_back(AddRewardIcon(cells, narrow ? 68 : kWideCell));
   return card;
 }
 

@@ -1,6 +1,4 @@
-// Every screen that a button of the main menu leads to, in both languages and on three shapes of screen.
-
-#include <regex>
+// Every notice, and every item that a window of the main menu can describe: more than the tour stops to look at.
 
 #include "battle/flow/WaveGenerator.h"
 #include "campaign/AchivementManager.h"
@@ -10,13 +8,10 @@
 #include "castle/MagicPanelManager.h"
 #include "castle/StorageManager.h"
 #include "castle/UpgradeTile.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/DrawList.h"
 #include "engine/storage/Preferences.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Ui.h"
-#include "frame/SingletoneCanvasManager.h"
 #include "state/config/BuildScienceSetting.h"
+#include "engine/ui/Button.h"
+#include "playtest/tour/Blemishes.h"
 #include "state/config/ScienceSetting.h"
 #include "state/config/Settings.h"
 #include "state/config/TowerSetting.h"
@@ -29,40 +24,15 @@ namespace {
 
 constexpr double kMoment = 0.02;
 
-struct Device {
-  const char* language;
-  int width, height;
-};
-
-void PrintTo(const Device& device, std::ostream* out) {
-  *out << device.language << device.width << 'x' << device.height;
-}
-
-class MenuScreensTest : public MenuTest, public testing::WithParamInterface<Device> {
+class MenuScreensTest : public MenuTest, public testing::WithParamInterface<const char*> {
  protected:
-  MenuScreensTest()
-      : MenuTest({.game = {.width = GetParam().width, .height = GetParam().height}, .language = GetParam().language}) {}
+  MenuScreensTest() : MenuTest({.language = GetParam()}) {}
 
   // Drawing is what finds a missing picture.
   void ExpectLegible(const std::string& screen, double settling = 1) {
-    static const std::regex kPlaceholder("<(?!color=|/color>)");
     game.Wait(settling);
-    DrawList list;
-    list.Reset(Screen::Get().Size());
-    Ui::Get().Draw(list);
-    for (const auto& [object, rect] : Ui::Get().AllShown()) {
-      const Text* text = object->Get<Text>();
-      if (!text) continue;
-      EXPECT_FALSE(text->Laid().overflows || text->Laid().lacksGlyph || std::regex_search(text->text, kPlaceholder))
-          << screen << ": " << text->text;
-    }
-  }
-
-  void Visit(const std::string& button) {
-    game.Tap(button);
-    ExpectLegible(button);
-    EXPECT_TRUE(game.Sees("Close")) << button << " opens nothing";
-    Play("tap Close\nwait 1");
+    game.Draw();
+    for (const std::string& blemish : FindBlemishes()) ADD_FAILURE() << screen << ": " << blemish;
   }
 
   // Presses each button of that kind which the open window has, in view or not.
@@ -83,34 +53,7 @@ class MenuScreensTest : public MenuTest, public testing::WithParamInterface<Devi
   void Open(const std::string& window) { Play("tap " + window + "Button\nwait 0.5"); }
   void Close() { Play("tap Close\nwait 1"); }
 
-  void VisitAllIn(const std::string& group) {
-    for (const auto& button : menu().Owner().Find(group)->Children()) {
-      if (button->ActiveSelf() && button->name != "CastleButton") Visit(button->name);
-    }
-  }
 };
-
-TEST_P(MenuScreensTest, EveryButtonOpensAWindowWhoseTextsFit) {
-  for (auto& [index, building] : data().buildScienceItemDatas) building.level = 0;
-  ExpectLegible("the map");
-  Visit("ProfileButton");
-  VisitAllIn("LeftButtons");
-  VisitAllIn("RightButtons");
-  game.Tap("Fight");
-  ExpectLegible("the mission card");
-  Play("tap BackButton\nwait 1");
-  OpenCastle();
-  ExpectLegible("the castle");
-  VisitAllIn("CastleButtons");
-
-  SingletoneCanvasManager& overlay = *SingletoneCanvasManager::instance;
-  for (const Handle<Object>& window : overlay.panels) {
-    overlay.OpenPanel(window->name);
-    ExpectLegible(window->name);
-    overlay.ClosePanel();
-    game.Wait(0.5);
-  }
-}
 
 TEST_P(MenuScreensTest, EveryNoticeAndEveryPageOfAFullCastleFits) {
   const Settings& settings = *DataManager::setting;
@@ -173,9 +116,7 @@ TEST_P(MenuScreensTest, EveryPageOfTheRewardsAndTheShopFits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(On, MenuScreensTest,
-                         testing::Values(Device{"ru", 1280, 720}, Device{"en", 1280, 720}, Device{"ru", 1024, 768},
-                                         Device{"en", 1024, 768}, Device{"ru", 2340, 1080}, Device{"en", 2340, 1080}));
+INSTANTIATE_TEST_SUITE_P(In, MenuScreensTest, testing::Values("ru", "en"));
 
 }  // namespace
 }  // namespace wk

@@ -9,6 +9,7 @@
 #include "playtest/Script.h"
 #include "playtest/campaign/Campaign.h"
 #include "playtest/campaign/Survey.h"
+#include "playtest/tour/Tour.h"
 
 namespace wk {
 namespace {
@@ -54,6 +55,25 @@ int Run(const Playtest::Options& options, const Task& task) {
   return Log::FaultCount() == 0 ? 0 : 1;
 }
 
+// On a new account for each device, whose pictures go into a folder of its name.
+int RunTour(Playtest::Options options, const std::filesystem::path& album, const std::string& onlyDevice) {
+  const std::filesystem::path data = options.game.dataFolder;
+  for (const TourDevice& device : kTourDevices) {
+    if (!onlyDevice.empty() && device.Name() != onlyDevice) continue;
+    options.language = device.language;
+    options.game.width = device.width;
+    options.game.height = device.height;
+    options.game.dataFolder = data / device.Name();
+    try {
+      Playtest game(options);
+      for (const std::string& finding : Tour(game, album / device.Name())) Log::Fault("{}: {}", device.Name(), finding);
+    } catch (const std::exception& error) {
+      Log::Fault("{}: {}", device.Name(), error.what());
+    }
+  }
+  return Log::FaultCount() == 0 ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace wk
 
@@ -77,6 +97,12 @@ int main(int argc, char** argv) {
     }
   };
   line.add_option_function<std::string>("--size", readSize, "The screen in pixels")->type_name("WxH");
+  std::string album, device;
+  std::vector<std::string> devices;
+  for (const wk::TourDevice& known : wk::kTourDevices) devices.push_back(known.Name());
+  CLI::Option* tour = line.add_option("--tour", album, "Inspects every window, and puts its pictures into DIR");
+  tour->type_name("DIR")->excludes("--data", "--lang", "--size");
+  line.add_option("--device", device, "Tours on that one alone")->check(CLI::IsMember(devices))->needs(tour);
   wk::AddBalanceOptions(line, task);
   CLI11_PARSE(line, argc, argv);
 
@@ -85,7 +111,7 @@ int main(int argc, char** argv) {
   });
   const bool temporary = game.dataFolder.empty();
   if (temporary) game.dataFolder = std::filesystem::temp_directory_path() / ("wardkeep-" + wk::RandomToken());
-  const int status = wk::Run(options, task);
+  const int status = album.empty() ? wk::Run(options, task) : wk::RunTour(options, album, device);
   if (temporary) std::filesystem::remove_all(game.dataFolder);
   return status;
 }

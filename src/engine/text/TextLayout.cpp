@@ -11,6 +11,7 @@ namespace {
 using Glyph = TextLayout::Glyph;
 
 constexpr float kSlack = 0.05f;     // a box made to a measured size must hold the text despite rounding
+constexpr float kDisplaySpace = 1.5f;  // outlines would fill the display font's narrow blank
 constexpr float kCapHeight = 0.7f;  // capitals are centred on their line
 
 struct Line {
@@ -36,6 +37,7 @@ void Shape(std::string_view text, TextLayout& layout) {
       if (!font) layout.lacksGlyph = true;
       glyph.font = font.value_or(glyph.font);
       glyph.advance = fonts.Advance(glyph.font, glyph.code);
+      if (glyph.font == Font::display && glyph.code == ' ') glyph.advance *= kDisplaySpace;
       if (Glyph* last = layout.glyphs.empty() ? nullptr : &layout.glyphs.back();
           last && last->font == glyph.font && !IsBlank(last->code) && !IsBlank(glyph.code)) {
         last->advance += fonts.Kerning(glyph.font, last->code, glyph.code);
@@ -87,6 +89,19 @@ std::vector<Line> BreakLines(TextLayout& layout, Vec2 box) {
   return lines;
 }
 
+// The same number of lines, as even as they can be, so that a centred text does not end in a lone word.
+std::vector<Line> Balance(TextLayout& layout, Vec2 box) {
+  constexpr float kCloseEnough = 8;
+  const int lines = layout.lines;
+  float tooNarrow = layout.size.x / 2, enough = layout.size.x;
+  while (enough - tooNarrow > kCloseEnough) {
+    const float width = (tooNarrow + enough) / 2;
+    BreakLines(layout, {width, box.y});
+    (layout.overflows || layout.lines > lines ? tooNarrow : enough) = width;
+  }
+  return BreakLines(layout, {enough, box.y});
+}
+
 }  // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 box) {
@@ -98,6 +113,9 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 bo
     size = std::max(size - 1, style.minSize);
     lines = BreakLines(layout, box);
   }
+
+  const bool centred = style.align.x == Align::centre.x;
+  if (style.wrap && centred && layout.lines > 1 && !layout.overflows) lines = Balance(layout, box);
 
   const float lineHeight = style.lineHeight * size;
   const float top = layout.size.y + (box.y - layout.size.y) * style.align.y;

@@ -9,7 +9,7 @@ void AddDeleteAccountModal(const Menu& menu) {
   DeleteAccountAlert& alert = modal.root.Add<DeleteAccountAlert>();
   alert.pass = "DELETE";
   AddIcon(modal.body, "icons/alert", 120);
-  AddLabel(modal.body, {"Setting", "delete_text"});
+  AddLabel(modal.body, {"Setting", "delete_text"}, Style::message);
   alert.field = AddInput(modal.body, alert.pass, 16).Width(420);
   alert.field->onValueChanged.Add(&alert, &DeleteAccountAlert::OnTextEdited);
 

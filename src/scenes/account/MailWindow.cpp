@@ -23,12 +23,19 @@ void BuildMailRow(Object& object) {
   item.sendDate = AddVerbatim(details, Style::label);
 }
 
+// Letter paper, with the castle for a watermark.
+Node AddSheet(Node parent) {
+  const Node paper = AddParchment(parent).Pad({60, 44}).Grow();
+  AddIcon(paper, "buildings/town-hall", 520).At(Align::centre, {0, -50}).Tint(Palette::completed.WithAlpha(0.14f));
+  return paper;
+}
+
 Node AddLetterBody(Node paper) {
   return AddVerbatim(AddScrollList(paper).Grow()["Content"], Style::paperBody).FontSize(34).Aligned(Align::top_left);
 }
 
 Node AddLetterPane(Node parent, MailManager& mail) {
-  const Node paper = AddParchment(parent).Pad({60, 44}).Grow();
+  const Node paper = AddSheet(parent);
   mail.mailTitleText = AddVerbatim(paper, Style::paperTitle).Named("Subject");
   AddDivider(paper, "ui/divider-paper");
   const Node from = AddRow(paper, 40);
@@ -52,7 +59,7 @@ Node AddLetterPane(Node parent, MailManager& mail) {
 }
 
 Node AddNewsPane(Node parent, MailManager& mail) {
-  const Node paper = AddParchment(parent).Pad({60, 44}).Grow();
+  const Node paper = AddSheet(parent);
   mail.updateTitleText = AddVerbatim(paper, Style::paperTitle).Named("Subject");
   mail.updateImage = AddCover(paper, "start/background");
   Box& picture = Box::Of(mail.updateImage->Owner());
@@ -83,7 +90,8 @@ void AddMail(const Menu& menu) {
   mail.hasNewMails = AddBadge(mailTab, "!");
   mail.hasNewUpdates = AddBadge(newsTab, "!");
 
-  const Node letters = AddScrollList(lists).Grow(), news = AddScrollList(lists).Grow();
+  const Node rack = AddStoneBoard(lists).Grow()["Inside"];
+  const Node letters = AddScrollList(rack).Fill({20, 14, 6, 14}), news = AddScrollList(rack).Fill({20, 14, 6, 14});
   mail.mailRightObject = letters;
   mail.mailParent = letters["Content"];
   mail.updateRightObject = news;

@@ -19,7 +19,7 @@ void AddNicknameModal(const Menu& menu) {
   const WindowParts modal = menu.Modal(kNicknameModal, {"BookPanel", "name_title"});
   SetPlayerName& naming = modal.root.Add<SetPlayerName>();
   AddIcon(modal.body, "icons/edit", 110);
-  naming.topText = AddLabel(modal.body).Named("Prompt").FontSize(32);
+  naming.topText = AddLabel(modal.body, {}, Style::message).Named("Prompt");
   naming.inputField = AddInput(modal.body, {}, kLongestNickname).Width(560);
   naming.inputField->onSubmit.Add(&naming, &SetPlayerName::SetupPlayerName);
   AddButton(modal.body, {"BookPanel", "name_confirm"})
@@ -59,7 +59,7 @@ void AddSeason(Node page, PlayerProfile& profile) {
 void AddIdentity(Node page, PlayerProfile& profile, MenuManager& menu) {
   AddLabel(page, {"BookPanel", "profile"}, Style::paperTitle);
   AddDivider(page, "ui/divider-paper");
-  const Node portrait = AddAvatar(page, 300, profile.portrait).OnClick(menu, [&menu] { menu.OpenModal(kAvatarModal); });
+  const Node portrait = AddAvatar(page, 350, profile.portrait).OnClick(menu, [&menu] { menu.OpenModal(kAvatarModal); });
   AddIcon(portrait, "icons/edit", 72).At(Align::bottom_right, {-10, 10});
 
   const Node name = AddPaperWell(page).Row(12);

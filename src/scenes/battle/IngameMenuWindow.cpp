@@ -10,13 +10,13 @@ void BuildIngameMenu(const Hud& hud) {
   IngameMenu& menu = root.Add<IngameMenu>();
   const Node sheet = AddBox(root, "Sheet").Fill().Hidden();
   const Node shade = AddTint(sheet, "Shade", true).OnClick(menu, &IngameMenu::SwitchOpenInGameMenu);
-  const WindowParts window = AddModal(sheet, "PauseWindow", {"Hud", "pause"}, 660);
+  const WindowParts window = AddModal(sheet, "PauseWindow", {"Hud", "pause"}, 700);
   for (const Node part : {shade, window.root}) part->SetActive(true);
   window.close.OnClick(menu, &IngameMenu::SwitchOpenInGameMenu);
   window.body.Column(16);
 
   const auto addEntry = [&](const char* name, const char* key, Face face, Sprite icon) {
-    return AddButton(window.body, {"Hud", key}, face, icon).Named(name).Width(500);
+    return AddButton(window.body, {"Hud", key}, face, icon).Named(name).Width(540);
   };
   addEntry("Resume", "resume", Face::confirm, "icons/play").OnClick(menu, &IngameMenu::SwitchOpenInGameMenu);
   menu.restartButton = addEntry("Restart", "restart", Face::secondary, "icons/replay")

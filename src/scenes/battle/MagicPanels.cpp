@@ -57,12 +57,12 @@ void BuildCastlePanel(const Hud& hud) {
   panel.manaBar = mana["Fill"];
   panel.manaText = mana["Label"].Named("Mana");
 
-  const Node noMagic = AddCard(page.body).Named("NoMagic").Height(508).Aligned(Align::centre);
+  const Node noMagic = AddCard(page.body).Named("NoMagic").Grow().Aligned(Align::centre);
   AddIcon(noMagic, "buildings/mage-guild", 320);
   AddLabel(noMagic, {"Spells", "no_magic"});
   panel.noMagicTextObj = noMagic;
 
-  const Node grid = AddBox(page.body, "Spells").Grid({198, 164}, 8, 2);
+  const Node grid = AddBox(page.body, "Spells").Grid({198, 161}, 8, 2);
   for (int slot = 0; slot < DataManager::kSpellSlotCount; ++slot) {
     panel.spellItems.push_back(AddSpellButton(grid, slot));
   }

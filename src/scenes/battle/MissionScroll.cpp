@@ -8,7 +8,7 @@ namespace wk {
 namespace {
 
 Node AddPricedButton(Node row, const char* name, const char* key) {
-  const Node button = AddButton(row, {"Hud", key}).Named(name).Width(400);
+  const Node button = AddButton(row, {"Hud", key}, Face::fight).Named(name).Width(400);
   AddAmount(button, "icons/energy").Named("Price")["Label"].Named("Energy").FontSize(40);
   return button;
 }

@@ -53,7 +53,7 @@ void BuildPopups(const Hud& hud) {
 
   const Node unique = AddPopup(hud, "UniqueBuildingPopup");
   hud.popups.uniqueBuilding = unique;
-  hud.popups.uniqueBuildingText = AddLabel(unique);
+  hud.popups.uniqueBuildingText = AddLabel(unique).Aligned(Align::left);
 }
 
 }  // namespace wk

@@ -12,7 +12,10 @@ PageOfPanel AddSidePage(const Hud& hud, std::string name, Words title) {
     corner->localScale = {1 - 2 * side, -1};
   }
   const Node ribbon = AddRibbon(root, std::move(title), 88).Width(kSidePanelWidth + 10).CentredAt(Align::top, {0, -10});
-  return {root, ribbon["Label"].Named("Title").FontSize(36), body};
+  // A long name with its level needs the whole cloth.
+  const Node heading = ribbon.Pad({56, 0, 56, 17})["Label"].Named("Title").FontSize(34);
+  heading.Get<Text>().style.minSize = 22;
+  return {root, heading, body};
 }
 
 Node AddPageList(const PageOfPanel& page, float spacing) {

@@ -41,8 +41,8 @@ SkillSlot& AddSkillSlot(Node grid, int number) {
   slot.backSprite = {"ui/card-locked", "ui/card-selected", "ui/button-small-green", "ui/card", "ui/well"};
   slot.avaibleTextColor = Palette::main;
   slot.unavaibleTextColor = Palette::completed.WithAlpha(0.6f);
-  slot.icon = AddIcon(cell, {}, 54);
-  slot.text = AddLabel(cell, {}, Style::label).FontSize(23).Wrap().Height(66).Grow();
+  slot.icon = AddIcon(cell, {}, 50);
+  slot.text = AddLabel(cell, {}, Style::label).FontSize(25).Wrap().Height(66).Grow();
   slot.learnedMark = AddIcon(cell, "icons/check", 36).At(Align::bottom_left, {34, 2});
   slot.button = cell.OnClick(slot, &SkillSlot::PressSkill);
   slot.button->greysOut = false;

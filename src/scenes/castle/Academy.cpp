@@ -152,7 +152,7 @@ struct Notice {
 
 Notice AddNotice(const Menu& menu, std::string name, const char* titleKey) {
   const Node body = menu.Modal(std::move(name), {"Academy", titleKey}).body;
-  return {AddIcon(body, {}, 180), AddLabel(body).Named("Message"), AddRow(body, 24)};
+  return {AddIcon(body, {}, 180), AddLabel(body, {}, Style::message).Named("Message"), AddRow(body, 24)};
 }
 
 void AddModals(const Menu& menu, ScienceManager& academy) {

@@ -164,7 +164,7 @@ void AddSkillSlots(Node room, ArsenalManager& arsenal) {
     slot.back = card;
     slot.backSprite = {"ui/card", "ui/card-selected", "ui/card-locked", "ui/card-locked"};
     slot.icon = AddIcon(card, {}, 88);
-    slot.text = AddLabel(card, {}, Style::label).FontSize(24).Wrap().Size(158, 90);
+    slot.text = AddLabel(card, {}, Style::label).FontSize(25).Wrap().Size(158, 90);
     card.OnClick(slot, &ArsenalSkillSlot::PressSkill);
     arsenal.skillItems.push_back(slot);
   }

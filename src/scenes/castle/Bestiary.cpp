@@ -7,18 +7,18 @@
 namespace wk {
 namespace {
 
-constexpr Vec2 kCardSize{164, 196};
+constexpr Vec2 kCardSize{198, 232};
 
 void BuildCard(Object& object) {
   const Node node = Node(object).Size(kCardSize.x, kCardSize.y);
   BestiaryCard& card = node.Add<BestiaryCard>();
-  const Node portrait = AddBox(node).Size(136).At(Align::top, {0, -6});
+  const Node portrait = AddBox(node).Size(160).At(Align::top, {0, -6});
   card.selection = AddHalo(portrait);
   card.mobIcon = AddIcon(portrait).Fill(6);
   card.frame = AddImage(portrait, "ui/card-frame-locked").Fill();
   card.elementIcon = AddIcon(portrait, {}, 48).CentredAt(Align::top_right, {-10, -12});
-  const Node plate = AddImage(node, "ui/plate").Along(Align::bottom, 58);
-  card.mobNameText = AddLabel(plate, {}, Style::label).FontSize(21).Wrap().Fill({8, 3});
+  const Node plate = AddImage(node, "ui/plate").Along(Align::bottom, 70);
+  card.mobNameText = AddLabel(plate, {}, Style::label).FontSize(25).Wrap().Fill({10, 4});
   node.OnClick(card, &BestiaryCard::SelectCardButton);
 }
 

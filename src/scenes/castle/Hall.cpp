@@ -30,7 +30,7 @@ Node AddHintPanel(Node side, Sprite icon, Words title, Words hint) {
 void AddNotBuiltModal(const Menu& menu, std::string name, const char* category, Sprite building, void (MenuManager::*showBuilding)()) {
   const Node body = menu.Modal(std::move(name), {category, "title"}).body;
   AddIcon(body, building, 260);
-  AddLabel(body, {category, "not_built"}).Named("Message");
+  AddLabel(body, {category, "not_built"}, Style::message).Named("Message");
   AddButton(body, {"Academy", "to_city_hall"}).Named("ToCityHall").Width(440).OnClick(menu.manager, showBuilding);
 }
 

@@ -74,7 +74,7 @@ void AddSpellDetails(Node side, MagicPanelManager& magic) {
   AddHeading(panel, {"Magic", "11"});
   magic.statsContainer = AddColumn(panel, 0).Named("Stats");
   magic.statsItemPref = {"Stat", BuildStatRow};
-  const Node button = AddButton(panel, {}).Named("Move").Width(400);
+  const Node button = AddButton(panel, {}).Named("Move").Width(440);
   magic.sidepanelButton = button.OnClick(magic, &MagicPanelManager::PressSidepanelButton);
   magic.sidepanelButtonText = button["Label"];
 }

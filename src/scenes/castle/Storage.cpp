@@ -52,11 +52,11 @@ StorageTabItem& AddStorageTab(Node tabs, const char* name, Sprite icon) {
 void AddItemDetails(Node side, StorageManager& storage) {
   const Node panel = AddDetailsPanel(side, "halls/velvet").Named("Details").Column(18);
   storage.infoPanel = panel;
-  storage.itemIcon = panel["Icon"].At(Align::centre).Size(200);
+  storage.itemIcon = panel["Icon"].At(Align::centre).Size(240);
   storage.itemName = panel["Name"];
-  storage.itemDescription = AddLabel(panel).Height(170);
+  storage.itemDescription = AddLabel(panel).Height(150);
   storage.volumUpLevelText = AddLabel(panel, {}, Style::number).Named("Progress");
-  const Node use = AddFadingButton(panel, {}, Face::confirm).Named("Use").Width(400);
+  const Node use = AddFadingButton(panel, {}, Face::confirm).Named("Use").Width(440);
   storage.useItemButton = use.OnClick(storage, &StorageManager::UseItem);
   storage.useItemButtonText = use["Label"];
 }

@@ -76,7 +76,7 @@ Node AddUpgradeDetails(Node side, Sprite backdrop) {
   const Node time = AddAmount(footer, "icons/time", {}, Style::label).Named("Time").Grow();
   details.buildTime = time["Label"];
   details.requirements.push_back(time);
-  const Node button = AddFadingButton(footer, {}, Face::confirm).Named("UpButton").Width(304);
+  const Node button = AddFadingButton(footer, {}, Face::confirm).Named("UpButton").Width(320);
   details.upButton = button;
   details.upButtonImage = button;
   details.upButtonGroup = button;

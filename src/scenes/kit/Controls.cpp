@@ -53,13 +53,13 @@ ScrollView& AddScrolling(Node view, Node content, bool horizontal, bool vertical
 }  // namespace
 
 Node AddButton(Node parent, Words words, Face face, Sprite icon) {
-  const Node button = AddImage(parent, FaceSprite("button", face)).Named("Button").Size(320, 108);
-  return Captioned(button.Row(8).Pad({36, 0, 36, 12}), std::move(words), Style::button, icon);
+  const Node button = AddImage(parent, FaceSprite("button", face)).Named("Button").Size(340, 108);
+  return Captioned(button.Row(12).Pad({44, 0, 44, 12}), std::move(words), Style::button, icon);
 }
 
 Node AddSmallButton(Node parent, Words words, Face face, Sprite icon) {
   const Node button = AddImage(parent, FaceSprite("button-small", face)).Named("Button").Size(220, 76);
-  return Captioned(button.Row(6).Pad({20, 0, 20, 8}), std::move(words), Style::name, icon);
+  return Captioned(button.Row(8).Pad({20, 0, 20, 8}), std::move(words), Style::name, icon);
 }
 
 Node AddRoundButton(Node parent, Sprite icon, Face face, float size) {
@@ -157,6 +157,7 @@ Node AddScrollList(Node parent, float spacing) {
   const Node view = AddBox(parent, "Scroll").Grow();
   const Node content = AddColumn(view, spacing).Named("Content").Along(Align::top, kFit).Pad({4, 4, 28, 4});
   const Node track = AddImage(view, "ui/scrollbar-track").Named("Scrollbar").Along(Align::right, 18, {0, 4});
+  track.Tint(Color().WithAlpha(0.45f));
   AddScrolling(view, content, false, true).thumb = AddImage(track, "ui/scrollbar-thumb").Fill();
   return view;
 }

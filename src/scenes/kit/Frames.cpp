@@ -57,6 +57,8 @@ WindowParts Furnish(Node root, Node frame, Words title, Margins padding, float r
 
 WindowParts AddWindow(Node parent, std::string name, Words title) {
   const Node root = AddWindowRoot(parent, std::move(name), "window", PanelType::fullscreen);
+  // Quietens the scraps of the scene that show around the frame.
+  AddBox(root, "Shade").Fill(-400).Add<Backdrop>().color = Palette::dim;
   return Furnish(root, AddOak(root, "ui/frame").Fill({34, 128, 34, 18}), std::move(title), {52, 68, 52, 48}, 116);
 }
 

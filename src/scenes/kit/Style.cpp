@@ -19,11 +19,12 @@ constexpr Style Light(Font font, float size, Color color = Palette::main, float 
 }  // namespace
 
 constinit const Style Style::title = Light(Font::display, 56, Palette::main, 0.07f);
-constinit const Style Style::button = Light(Font::display, 46, Palette::main, 0.07f);
+constinit const Style Style::button = Light(Font::display, 44, Palette::main, 0.07f);
 constinit const Style Style::heading = Light(Font::display, 32, Palette::highlight);
 constinit const Style Style::name = Light(Font::display, 28);
 constinit const Style Style::number = Light(Font::bold, 32);
 constinit const Style Style::label = Light(Font::bold, 28);
+constinit const Style Style::message = Light(Font::regular, 32);
 constinit const Style Style::body = Light(Font::regular, 28);
 constinit const Style Style::note = Light(Font::regular, 26, Palette::completed);
 

@@ -5,7 +5,7 @@ namespace wk {
 void AddInfoModal(const Menu& menu) {
   const WindowParts modal = menu.Modal("Modal Info", {"MainMenuInterface", "notice"});
   AddIcon(modal.body, "icons/info", 110);
-  menu.manager.modalInfoText = AddLabel(modal.body).Named("NoticeText").FontSize(32);
+  menu.manager.modalInfoText = AddLabel(modal.body, {}, Style::message).Named("NoticeText");
   AddButton(modal.body, {"MainMenuInterface", "ok"}).Named("Ok").OnClick(menu.manager, &MenuManager::CloseModal);
 }
 

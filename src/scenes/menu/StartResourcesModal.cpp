@@ -1,5 +1,7 @@
 #include "frame/StartResourcesPopup.h"
+#include "campaign/GiveRewardManager.h"
 #include "scenes/menu/MenuWindows.h"
+#include "scenes/rewards/RewardPieces.h"
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
 #include "state/config/Settings.h"
@@ -8,11 +10,16 @@ namespace wk {
 
 void AddStartResourcesModal(const Menu& menu) {
   const WindowParts window = menu.Modal("Modal Start Resources", {"StartResources", "title"});
-  AddLabel(window.body, {"StartResources", "text"});
-  const Node cells = AddBox(window.body).Grid({128, 128}, 16, 4);
+  AddLabel(window.body, {"StartResources", "text"}, Style::message);
+  constexpr float kCellSize = 150;
+  const Node cells = AddBox(window.body).Grid(Vec2(kCellSize), 16, 4);
   const auto addCell = [&](ResourceType type) {
     const float amount = DataManager::setting->startGameResources.Amount(type);
-    if (amount > 0) AddCell(cells, ResourceManager::ResInterfaceData(type).icon, Palette::completed, FloatText(amount));
+    if (amount <= 0) return;
+    const Node cell = AddBox(cells, "Cell");
+    GiveRewardItem& item = cell.Add<GiveRewardItem>();
+    FillRewardCell(cell, item, kCellSize);
+    item.Show({.type = type, .count = RoundToInt(amount)});
   };
   using enum Resource::ResourceType;
   for (const ResourceType material : kMaterials) addCell(material);

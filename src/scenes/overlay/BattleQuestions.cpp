@@ -10,7 +10,7 @@ Node AddExitToMenuModal(Node canvas) {
   ModalGoToMenu& modal = window.root.Add<ModalGoToMenu>();
   window.close.OnClick(modal, &ModalGoToMenu::PressCloseModal);
   AddIcon(window.body, "icons/flag", 130);
-  AddLabel(window.body, {"Hud", "exit_text"}).FontSize(32);
+  AddLabel(window.body, {"Hud", "exit_text"}, Style::message);
 
   const Node buttons = AddRow(window.body, 32);
   modal.yes = AddButton(buttons, {"Hud", "exit_yes"}, Face::fight).Named("Leave");
@@ -23,10 +23,10 @@ Node AddStartWithoutTowersAlert(Node canvas) {
   StartWithoutTowersAlert& alert = window.root.Add<StartWithoutTowersAlert>();
   window.close.OnClick(alert, &StartWithoutTowersAlert::Close);
   AddPicture(window.body, "towers/archer/icon", "buildings/backdrop-day").Size(190, 170);
-  AddLabel(window.body, {"Hud", "no_towers_text"}).FontSize(32);
+  AddLabel(window.body, {"Hud", "no_towers_text"}, Style::message);
 
   const Node buttons = AddRow(window.body, 32);
-  const Node start = AddButton(buttons, {"Hud", "no_towers_start"}, Face::fight).Named("FightAnyway").Width(440);
+  const Node start = AddButton(buttons, {"Hud", "no_towers_start"}, Face::fight).Named("FightAnyway").Width(470);
   start.OnClick(alert, &StartWithoutTowersAlert::StartMision);
   AddButton(buttons, {"Hud", "no_towers_build"}).Named("BuildFirst").OnClick(alert, &StartWithoutTowersAlert::Close);
   return window.root;

@@ -8,7 +8,7 @@ Node AddBuildAlert(Node canvas, SingletoneCanvasManager& overlay) {
   const WindowParts window = AddModal(canvas, "Build Alert", {"SingletoneModals", "build_title"});
   window.close.OnClick(overlay, &SingletoneCanvasManager::ClosePanel);
   AddIcon(window.body, "buildings/scaffolding", 220);
-  overlay.buildAlertText = AddLabel(window.body).Named("Needs").FontSize(32);
+  overlay.buildAlertText = AddLabel(window.body, {}, Style::message).Named("Needs");
   AddButton(window.body, {"SingletoneModals", "to_city_hall"}, Face::confirm, "icons/hammer")
       .Named("ToCityHall")
       .Width(440)

@@ -12,7 +12,7 @@ Node AddDownloadModal(Node canvas, SingletoneCanvasManager& overlay) {
   const WindowParts window = AddModal(canvas, "DownloadProgressModal", {"SingletoneModals", "download_title"});
   window.close.OnClick(overlay, &SingletoneCanvasManager::ClosePanel);
   AddIcon(window.body, "items/download", 220);
-  AddLabel(window.body, {"SingletoneModals", "download_text"});
+  AddLabel(window.body, {"SingletoneModals", "download_text"}, Style::message);
 
   const Node bar = AddBar(window.body, "ui/bar-green").Size(640, 44);
   BundleDownloadModal& modal = window.root.Add<BundleDownloadModal>();
@@ -27,7 +27,7 @@ Node AddNoConnectionAlert(Node canvas) {
   // Nothing done after this could be saved, so it keeps all touches to itself, whatever becomes of the shared tint.
   AddBox(window.root, "Blocker").Size(8000).At(Align::centre).Solid()->SetSiblingIndex(0);
   AddIcon(window.body, "items/no-connection", 220);
-  AddLabel(window.body, {"SingletoneModals", "no_connection_text"});
+  AddLabel(window.body, {"SingletoneModals", "no_connection_text"}, Style::message);
   AddButton(window.body, {"SingletoneModals", "quit"}, Face::fight)
       .Named("Quit")
       .OnClick(window.root.Add<NoConnectionPopup>(), &NoConnectionPopup::PressExit);

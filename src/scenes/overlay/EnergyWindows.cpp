@@ -8,7 +8,7 @@ namespace wk {
 namespace {
 
 WindowParts AddEnergyModal(Node canvas, SingletoneCanvasManager& overlay, std::string name, const char* titleKey) {
-  const WindowParts window = AddModal(canvas, std::move(name), {"SingletoneModals", titleKey}, 1180);
+  const WindowParts window = AddModal(canvas, std::move(name), {"SingletoneModals", titleKey}, 1080);
   window.close.OnClick(overlay, &SingletoneCanvasManager::ClosePanel);
   return window;
 }
@@ -26,8 +26,7 @@ Node AddFigure(Node parent, Sprite picture) {
 // Both shortage windows offer the hourly free start.
 Node AddShortageButtons(Node body) {
   const Node buttons = AddRow(body, 28).Named("Buttons");
-  const Node watch = AddButton(buttons, {}, Face::secondary, "icons/swords").Named("PlayForAd").Width(600);
-  watch["Label"].FontSize(36);
+  const Node watch = AddButton(buttons, {}, Face::secondary, "icons/swords").Named("PlayForAd").Width(520);
   MissionAdsButton& ads = watch.Add<MissionAdsButton>();
   ads.text = watch["Label"];
   ads.button = watch.OnClick(ads, &MissionAdsButton::ShowAdsForMissionWithoutEnergy);
@@ -43,7 +42,7 @@ Node AddEnergyRestore(Node canvas, SingletoneCanvasManager& overlay) {
   overlay.curPotionsText = AddFigure(trade, "items/energy-potion")["Label"].Named("Potions");
   AddIcon(trade, "ui/arrow-right", 80);
   overlay.energyText = AddFigure(trade, "icons/energy")["Label"].Named("FullEnergy");
-  AddLabel(window.body, {"SingletoneModals", "energy_restore_text"});
+  AddLabel(window.body, {"SingletoneModals", "energy_restore_text"}, Style::message);
   AddButton(AddShortageButtons(window.body), {"SingletoneModals", "drink"})
       .Named("UsePotion")
       .OnClick(overlay, &SingletoneCanvasManager::UseEnergyPotion);
@@ -54,7 +53,7 @@ Node AddEnergyBuy(Node canvas, SingletoneCanvasManager& overlay) {
   const WindowParts window = AddEnergyModal(canvas, overlay, "Energy Buy", "no_energy_title");
   const Node left = AddFigure(window.body, "icons/energy")["Label"].Named("EnergyLeft");
   left.Add<EnergyIndicator>().energyText = left;
-  AddLabel(window.body, {"SingletoneModals", "energy_buy_text"});
+  AddLabel(window.body, {"SingletoneModals", "energy_buy_text"}, Style::message);
   AddButton(AddShortageButtons(window.body), {"SingletoneModals", "to_shop"}, Face::confirm, "icons/shop")
       .Named("ToShop")
       .Width(400)
@@ -65,7 +64,7 @@ Node AddEnergyBuy(Node canvas, SingletoneCanvasManager& overlay) {
 Node AddEnergyRestored(Node canvas, SingletoneCanvasManager& overlay) {
   const WindowParts window = AddEnergyModal(canvas, overlay, "Energy Restored", "energy_restored_title");
   overlay.energyRestoredText = AddFigure(window.body, "icons/energy")["Label"].Named("FullEnergy");
-  AddLabel(window.body, {"SingletoneModals", "energy_restored_text"});
+  AddLabel(window.body, {"SingletoneModals", "energy_restored_text"}, Style::message);
   AddButton(window.body, {"MainMenuInterface", "ok"})
       .Named("Ok")
       .OnClick(overlay, &SingletoneCanvasManager::ClosePanel);

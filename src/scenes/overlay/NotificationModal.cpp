@@ -12,7 +12,7 @@ Node AddNotificationModal(Node canvas, LocalNotificationManager& notices) {
   AddGlow(stage, 440, Palette::highlight.WithAlpha(0.45f), "ui/rays").Add<Animator>("turning");
   notices.icon = AddIcon(stage).Fill(10);
   AddBox(stage, "Sparkle").Add<ParticleImage>("ui/sparkle");
-  notices.descriptionText = AddLabel(window.body).Named("News").FontSize(32);
+  notices.descriptionText = AddLabel(window.body, {}, Style::message).Named("News");
   notices.castleIcon = "buildings/wall";
   notices.marketIcon = "buildings/market";
   notices.academyIcon = "buildings/academy";

@@ -9,7 +9,7 @@ Node AddRateAppModal(Node canvas, RateApp& rate) {
   window.close.OnClick(rate, &RateApp::CloseRate);
   const Node stars = AddRow(window.body, 8);
   for (const float size : {84, 104, 128, 104, 84}) AddIcon(stars, "icons/star", size);
-  AddLabel(window.body, {"SingletoneModals", "rate_text"});
+  AddLabel(window.body, {"SingletoneModals", "rate_text"}, Style::message);
 
   const Node buttons = AddRow(window.body, 32);
   AddButton(buttons, {"SingletoneModals", "rate_close"}, Face::secondary)

@@ -8,8 +8,8 @@ namespace wk {
 Node AddUserConcernModal(Node canvas, SingletoneCanvasManager& overlay) {
   const WindowParts window = AddModal(canvas, "UserConcernModal", {"SingletoneModals", "welcome_title"}, 1080);
   window.close.Hidden();
-  AddIcon(window.body, "icons/castle", 150);
-  AddLabel(window.body, {"SingletoneModals", "welcome_text"});
+  AddIcon(window.body, "buildings/town-hall", 240);
+  AddLabel(window.body, {"SingletoneModals", "welcome_text"}, Style::message);
 
   const Node buttons = AddRow(window.body, 32);
   AddButton(buttons, {"SingletoneModals", "options"}, Face::secondary)

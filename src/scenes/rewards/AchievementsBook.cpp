@@ -29,19 +29,19 @@ void BuildRow(Object& object) {
   item.background = AddImage(row).Fill();
   item.backgrounds = {"ui/well-paper", "ui/well-paper-gold", "ui/well-paper-green"};
   item.textColors = {Palette::main, Color::Hex(0xFFFFFF), Palette::highlight};
-  item.icon = AddIcon(row, {}, 112);
+  item.icon = AddIcon(row, {}, 104);
 
   const Node words = AddColumn(row, 2).Grow();
   item.nameText = AddLabel(words, {}, Style::paperHeading).Named("Name").FontSize(28).Aligned(Align::left);
-  item.descriptionText = AddLabel(words, {}, Style::paperBody).FontSize(24).Height(64).Aligned(Align::top_left);
-  const Node bar = AddBar(words, "ui/bar-green").Height(32);
+  item.descriptionText = AddLabel(words, {}, Style::paperBody).FontSize(26).Height(64).Aligned(Align::top_left);
+  const Node bar = AddBar(words, "ui/bar-green").Height(34);
   item.progressBar = bar["Fill"];
-  item.amountText = bar["Label"].Named("Progress").FontSize(22);
+  item.amountText = bar["Label"].Named("Progress").FontSize(25);
 
-  const Node prize = AddColumn(row, 2, Align::centre).Width(116);
-  item.reward = FillCardCell(AddBox(prize, "Reward"), 84);
-  const Node take = AddSmallButton(prize, {"Modals", "take"}, Face::confirm).Named("Claim").Size(116, 50).Pad({8, 0, 8, 6});
-  take["Label"].FontSize(23);
+  const Node prize = AddColumn(row, 2, Align::centre).Width(128);
+  item.reward = FillCardCell(AddBox(prize, "Reward"), 88);
+  const Node take = AddSmallButton(prize, {"Modals", "take"}, Face::confirm).Named("Claim").Size(128, 54).Pad({8, 0, 8, 6});
+  take["Label"].FontSize(25);
   take.OnClick(item, &AchievementItem::GetReward).Add<Animator>("beckon");
   item.getRewardButton = take;
 }

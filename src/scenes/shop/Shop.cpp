@@ -14,11 +14,11 @@ namespace {
 
 constexpr int kCardsInRow = 3;
 
-// A plate of the sidebar, with a gilt "Selected" look.
+// A plate of the sidebar, with a "Selected" look as red as an open tab.
 Node AddSidebarPlate(Node sidebar, const std::string& name, Sprite icon) {
   const Node tab = AddBox(sidebar, name + "Tab").Height(104);
   const Node plate = AddImage(tab, "ui/plate").Named("Plate").Fill().Row(12, Align::left).Pad({18, 0});
-  AddImage(plate, "ui/plate-gold").Named("Selected").Fill().Hidden();
+  AddImage(plate, "ui/button-small-red").Named("Selected").Fill().Hidden();
   AddIcon(plate, icon, 68);
   AddLabel(plate, {"Shop", name}, Style::name).Aligned(Align::left).Grow();
   tab.Add<Animator>("shop-tab");

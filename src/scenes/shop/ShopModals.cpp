@@ -30,7 +30,7 @@ Node AddChoice(Node body, Words accept) {
 
 void AddBuyConfirmation(const Menu& menu, ShopManager& shop) {
   const WindowParts modal = menu.Modal("Modal Buy Comfirmation", {"Shop", "confirm_title"});
-  AddLabel(modal.body, {"Shop", "confirm_text"}).FontSize(32);
+  AddLabel(modal.body, {"Shop", "confirm_text"}, Style::message);
   const Node purchase = AddPurchase(modal.body);
   menu.manager.buyConfirmationIcon = purchase["Icon"];
   menu.manager.buyConfirmationCountText = purchase["Count"];
@@ -44,7 +44,7 @@ void AddNoResource(const Menu& menu) {
   const Node purchase = AddPurchase(modal.body);
   purchase["Count"].Hidden();
   menu.manager.noResourceIcon = purchase["Icon"];
-  AddLabel(modal.body, {"Shop", "short_text"}).FontSize(32);
+  AddLabel(modal.body, {"Shop", "short_text"}, Style::message);
   const Node choice = AddChoice(modal.body, {"Shop", "to_coins"});
   choice["Cancel"].OnClick(menu.manager, &MenuManager::CloseModal);
   choice["Accept"].OnClick([] {
@@ -72,7 +72,7 @@ void BuildPurchaseSheet(Object& scene) {
   modal.close.OnClick(store, &PracticeStore::Cancel);
   const Node purchase = AddPurchase(modal.body);
   const Handle<Text> price = AddLabel(AddWell(purchase).Height(84), {}, Style::number).Named("Price").FontSize(42);
-  AddLabel(modal.body, {"Shop", "no_money"}).FontSize(32);
+  AddLabel(modal.body, {"Shop", "no_money"}, Style::message);
   const Node choice = AddChoice(modal.body, {"Shop", "confirm"});
   choice["Cancel"].OnClick(store, &PracticeStore::Cancel);
   choice["Accept"].OnClick(store, &PracticeStore::Confirm);

@@ -26,7 +26,9 @@ void BuildAdCard(Object& scene) {
   scroll.root->SetActive(true);
   scroll.close.Named("CloseAd").OnClick(ads, &TipCardAds::Close);
   AddDivider(scroll.body, "ui/divider-paper");
-  ads.tipText = AddLabel(scroll.body, {}, Style::paperStory).FontSize(44).Grow();
+  const Node speech = AddRow(scroll.body, 36).Grow();
+  AddPortrait(speech, "avatars/avatar-3", 220);
+  ads.tipText = AddLabel(speech, {}, Style::paperStory).FontSize(44).Grow();
 
   const Node reward = AddColumn(scroll.body, 8, Align::centre);
   ads.rewardText = AddLabel(reward, {}, Style::paperLabel);

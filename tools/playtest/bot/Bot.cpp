@@ -95,6 +95,7 @@ bool PlayBattle(Playtest& game, const BotStyle& style) {
     if (runner.waitWaveCoroutine) waveBegan = played;
     if (played - waveBegan > kLongestWave) throw PlaytestError("the wave does not end");
     FollowTutorial(game);
+    if (style.stopWhen && style.stopWhen()) return false;
     if (!style.idle) {
       buyer.Think();
       LearnSkills();

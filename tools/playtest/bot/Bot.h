@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace wk {
 
 class Playtest;
@@ -10,6 +12,8 @@ struct BotStyle {
   bool idle = false;  // builds and casts nothing
   // Once this kind is open, the bot builds no other, except what an objective asks for.
   const TowerSetting* onlyKind = nullptr;
+  // Leaves the battle running once this holds.
+  std::function<bool()> stopWhen = {};
 };
 
 // Plays the loaded battle to its end, by the rules and through the operations behind the panels. True for a win.
