@@ -12,7 +12,6 @@ namespace {
 constexpr int kObjectiveRows = 6;
 constexpr int kEnemyIcons = 36;
 constexpr int kRewardIcons = 3;
-constexpr float kWideCell = 116;
 
 Node AddSection(Node column, const char* key) {
   const Node section = AddColumn(column, 8).Named(key);
@@ -21,7 +20,7 @@ Node AddSection(Node column, const char* key) {
 }
 
 ObjectiveItem& AddObjective(Node section) {
-  const Node row = AddPaperWell(section).Named("Objective").Row(14, Align::left);
+  const Node row = AddPaperWell(section).Named("Objective").Row(14, Align::left).Pad({16, 6});
   ObjectiveItem& item = row.Add<ObjectiveItem>();
   item.icon = AddIcon(row);
   item.description = AddLabel(row, {}, Style::paperLabel).Wrap().Aligned(Align::left).Grow();
@@ -48,7 +47,7 @@ IconItem& AddRewardIcon(Node row, float size) {
 }
 
 void BuildWeatherBlock(Object& object) {
-  const Node row = AddPaperWell(Node(object).Row()).Grow().Row(14, Align::left);
+  const Node row = AddPaperWell(Node(object).Row()).Grow().Row(14, Align::left).Pad({16, 6});
   WeatherBlock& block = object.Add<WeatherBlock>();
   block.icon = AddIcon(row);
   block.text = AddLabel(row, {}, Style::paperLabel).Aligned(Align::left).Grow();
@@ -65,7 +64,7 @@ MissionDescription& AddMissionCard(const WindowParts& scroll, bool narrow) {
 
   const Node view = AddScrollList(scroll.body, narrow ? 6 : 16);
   card.scrollRect = view;
-  card.missionDescription = AddLabel(view["Content"], {}, Style::paperStory).Named("Story").FontSize(narrow ? 25 : 34);
+  card.missionDescription = AddLabel(view["Content"], {}, Style::paperStory).Named("Story").FontSize(narrow ? 25 : 32);
   if (!narrow) AddDivider(view["Content"], "ui/divider-paper");
   const Node halves = narrow ? AddColumn(view["Content"], 0) : AddRow(view["Content"], 40, Align::top);
   const Node left = AddColumn(halves, 8).Grow(!narrow), right = AddColumn(halves, 12).Grow(!narrow);
@@ -75,7 +74,7 @@ MissionDescription& AddMissionCard(const WindowParts& scroll, bool narrow) {
   card.weatherItemParent = AddColumn(left, 8).Named("Weathers");
   card.weatherItemPref = {"WeatherBlock", BuildWeatherBlock};
 
-  const Node enemies = AddBox(AddSection(right, "enemies")).Grid(Vec2(kWideCell), 6).Aligned(Align::top_left);
+  const Node enemies = AddBox(AddSection(right, "enemies")).Grid({96, 96}, 6).Aligned(Align::top_left);
   for (int icon = 0; icon < kEnemyIcons; ++icon) card.mobItems.push_back(AddEnemyIcon(enemies));
   const Node rewards = AddSection(right, "rewards");
   card.missionRewardObj = rewards;
@@ -84,7 +83,8 @@ MissionDescription& AddMissionCard(const WindowParts& scroll, bool narrow) {
     enemies.Grid({80, 80}, 2).Aligned(Align::top_left);
     rewards.Row(16, Align::left);
   }
-  for (int icon = 0; icon < kRewardIcons; ++icon) card.mission_rewardItems.push_back(AddRewardIcon(cells, narrow ? 68 : kWideCell));
+  for (int icon = 0; icon < kRewardIcons; ++icon)
+    card.mission_rewardItems.push_back(AddRewardIcon(cells, narrow ? 68 : 96));
   return card;
 }
 

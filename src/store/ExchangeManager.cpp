@@ -61,7 +61,7 @@ void ExchangeManager::Refresh() {
 }
 
 void ExchangeManager::SetupGivePanel() {
-  for (const Handle<ExchangeItem>& card : myItems) card->text->text = FloatText(std::floor(Balance(card->resourceIndex)));
+  for (const Handle<ExchangeItem>& card : myItems) card->text->text = FloatText(Balance(card->resourceIndex));
 }
 
 void ExchangeManager::SetupGetPanel() {

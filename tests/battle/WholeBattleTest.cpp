@@ -87,7 +87,7 @@ TEST_F(WholeBattleTest, TapsLoseABattleAndEachButtonLeadsOn) {
 
 TEST_F(WholeBattleTest, TheTutorialMissionLeadsToTheMenuByItself) {
   EXPECT_EQ(Play("mission tutorial\nautoplay"), "win\n");
-  game.Until("The castle stands!");
+  game.Until("The Castle Stands!");
   game.Until(SceneLoader::InMainMenu, "the main menu", 6);
 }
 

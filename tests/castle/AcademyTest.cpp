@@ -40,7 +40,7 @@ TEST_F(AcademyTest, AStudyCostsMedalsOpensTheNextAndOutlivesTheGame) {
   const ScienceSetting& damage = Science("tower-damage");
   Open("Academy");
   EXPECT_EQ(academy().items.size(), DataManager::setting->scienceSettings.size());
-  EXPECT_EQ(game.TextOf("Current"), "Tower damage 4%");
+  EXPECT_EQ(game.TextOf("Current"), "Tower damage up by 4%");
   EXPECT_FALSE(game.Sees("Next"));
   game.Tap("UpButton");
   EXPECT_EQ(game.TextOf("Status"), "Being studied");
@@ -92,7 +92,7 @@ TEST_F(AcademyTest, VolumesFillTheLowestSlotAndAreRemembered) {
 
   game.Tap("Remove");
   game.Until("Confirm");
-  EXPECT_NE(game.TextOf("Message").find("Mason's Handbook"), std::string::npos);
+  EXPECT_NE(game.TextOf("Message").find("Mason’s Handbook"), std::string::npos);
   game.Tap("Confirm");
   game.Until("Select");
   EXPECT_EQ(data().volumeSlots, (std::map<int, int>{{1, Volume("siege-manual")}}));

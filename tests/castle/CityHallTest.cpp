@@ -34,7 +34,7 @@ TEST_F(CityHallTest, ABuildIsPaidForOnceAndFinishesWhileTheGameIsClosed) {
   EXPECT_EQ(game.TextOf("Status"), "Under construction");
   EXPECT_EQ(game.TextOf("Worker0"),
             "Smithy " + CustomUtilies::TimeSpanText(TimerManager::instance->SecondsLeft("smithy")));
-  EXPECT_EQ(game.TextOf("Worker1"), "The builder is free");
+  EXPECT_EQ(game.TextOf("Worker1"), "Builder is free");
 
   ComeBackAfter(3600);
   EXPECT_EQ(data().Level(smithy), 0);

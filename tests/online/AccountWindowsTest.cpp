@@ -100,7 +100,7 @@ TEST_F(AccountWindowsTest, DeletingTakesTheExactWordAndLeavesNothingBehind) {
 TEST_F(AccountWindowsTest, MailIsReadForGoodButPutAwayOnlyForTheRun) {
   data().mailDatas.push_back({.mailId = 90, .title = "Patch", .updateType = "News", .isUpdate = true});
   Play("tap MailButton\nwait 0.5");
-  EXPECT_EQ(game.TextOf("Subject"), "Welcome to the keep");
+  EXPECT_EQ(game.TextOf("Subject"), "Welcome to the Castle");
   game.Tap("ReadAll");
   EXPECT_TRUE(data().mailDatas.back().isRead);
   EXPECT_FALSE(game.Sees("ReadAll"));

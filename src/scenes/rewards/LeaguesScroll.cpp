@@ -23,13 +23,11 @@ void AddLeagueCard(Node list, int index) {
   card.expIcon = points["Icon"];
   card.expText = points["Label"].Named("Points");
 
-  const Node details = AddColumn(well, 10).Named("Details").Pad({116, 0, 0, 12});
+  const Node details = AddColumn(well, 4).Named("Details").Pad({116, 0, 0, 12});
   card.fullDescriptionObj = details;
   const std::string& motto = DataManager::setting->companyLeagueDatas[index].description_key;
   AddLabel(details, {"Titles", motto}, Style::paperStory).Aligned(Align::left);
-  // The qualities' colours need a dark ground.
-  const Node odds = AddImage(details, "ui/row").Row().Pad({24, 14});
-  card.descriptionText = AddLabel(odds, {}, Style::label).Named("Odds").Aligned(Align::left).Grow();
+  card.descriptionText = AddLabel(details, {}, Style::paperLabel).Named("Odds").Aligned(Align::left);
 }
 
 }  // namespace

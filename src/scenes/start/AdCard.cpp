@@ -27,7 +27,7 @@ void BuildAdCard(Object& scene) {
   scroll.close.Named("CloseAd").OnClick(ads, &TipCardAds::Close);
   AddDivider(scroll.body, "ui/divider-paper");
   const Node speech = AddRow(scroll.body, 36).Grow();
-  AddPortrait(speech, "avatars/avatar-3", 220);
+  AddPortrait(speech, "avatars/avatar-6", 220);
   ads.tipText = AddLabel(speech, {}, Style::paperStory).FontSize(44).Grow();
 
   const Node reward = AddColumn(scroll.body, 8, Align::centre);

@@ -24,6 +24,7 @@ void BuildLoadingScreen(Object& scene) {
 
   const Node normal = AddCover(screen, "start/loading");
   const Node tutorial = AddCover(screen, "start/loading-tutorial");
+  AddIcon(tutorial, "start/logo").Size(820, 360).At(Align::centre, {0, 10});
   const auto atAdvice = [](Node node) { return node.Size(1380, 150).At(Align::bottom, {0, 130}); };
   atAdvice(AddWell(normal));
   loader.normalLook = normal;

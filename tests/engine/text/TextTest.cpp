@@ -56,7 +56,8 @@ TEST_F(TextLayoutTest, Wraps) {
       {"один  два\n\nтри", "один", "один  |два\n|\n|три", false},
       {"long-lived", "long-li", "long-|lived", false},
       {"nnn -50", "nnn -5", "nnn |-50", false},
-      {"城堡守卫", "城堡守", "城堡守|卫", false},
+      {"城堡守卫", "城堡守", "城堡|守卫", false},
+      {"nn nn nn nn", "nn nn nn", "nn nn |nn nn", false},  // centred lines are evened out
       {"nnnnn", "nnn", "nnn|nn", true},
   };
   for (const auto& test : cases) {
