@@ -27,6 +27,8 @@ void SceneLoader::LoadScene(std::string sceneName) {
 
 Routine SceneLoader::LoadSceneByNameCor(std::string sceneName) {
   sceneToLoadName = sceneName;
+  // At once: a window that was opened before the loading screen came would follow the player into the next scene.
+  BlockTap(true);
   co_await RealSeconds(0.1f);
   ShowLoading(true);
   loadingBar->fillAmount = 0;
@@ -74,7 +76,7 @@ Routine SceneLoader::LoadingTimeout() {
   // A handler's failure must not leave the taps blocked.
   if (curSceneIndex() != kStartSceneIndex) Guarded(Owner(), [] { EventManager::OnSceneLoaded.Raise(); });
   co_await RealSeconds(1.5f);
-  BlockTap(false);
+  if (!loadSceneByNameCoroutine_) BlockTap(false);
   if (TutorialManager::instance) TutorialManager::instance->CheckOnSceneLoaded(curSceneName());
 }
 

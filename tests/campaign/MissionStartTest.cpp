@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 #include "frame/SingletoneCanvasManager.h"
+#include "playtest/Targets.h"
 #include "state/ResourceManager.h"
 #include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
@@ -39,6 +40,12 @@ TEST_F(MissionStartTest, TheSecondPressPaysOnceForTheChosenDifficulty) {
   UntilBattle();
   EXPECT_EQ(data().curEnergy, energy - 8);
   EXPECT_EQ(data().curDifficulty, 1);
+}
+
+TEST_F(MissionStartTest, NothingCanBeTappedOnceTheMissionIsPaidFor) {
+  game.Tap("Fight");
+  game.Tap("Fight");
+  EXPECT_FALSE(ReachFor("ProfileButton").point);
 }
 
 TEST_F(MissionStartTest, ALockedDifficultyCanNeitherBeChosenNorCarriedOverFromAnotherFlag) {

@@ -10,5 +10,7 @@ mkdir -p "$root/build/fuzz/$target/corpus"
 cd "$root/build/fuzz/$target"
 cp "$seeds" corpus/seed
 split --lines 1 "$seeds" corpus/line-
-exec "$root/build/sanitize/bin/Fuzz$target" corpus -max_total_time="${2:-600}" -max_len=4096 -timeout=20 \
+# Each line of a request input is a transaction, so long ones would leave time for very few.
+[ "$target" = Requests ] && longest=400 || longest=4096
+exec "$root/build/sanitize/bin/Fuzz$target" corpus -max_total_time="${2:-600}" -max_len=$longest -timeout=20 \
   -dict="$root/tools/fuzz/seeds/words.dict" -print_final_stats=1
