@@ -4,6 +4,8 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
 
+#include <future>
+
 #include "backend/Account.h"
 #include "engine/records/Json.h"
 
@@ -49,8 +51,7 @@ struct AccountStore::Connection {
 
   // Runs a statement with bound values to its end, and returns the first column that it gave, if any.
   template <class... Values>
-  std::optional<std::string> Run(SQLite::Statement& statement, const Values&... values) {
-    const std::lock_guard lock(mutex);
+  static std::optional<std::string> Run(SQLite::Statement& statement, const Values&... values) {
     statement.tryReset();
     SQLite::bind(statement, values...);
     std::optional<std::string> result;
@@ -58,7 +59,48 @@ struct AccountStore::Connection {
     return result;
   }
 
-  std::mutex mutex;
+  template <class... Values>
+  std::optional<std::string> Read(SQLite::Statement& statement, const Values&... values) {
+    const std::lock_guard lock(databaseMutex);
+    return Run(statement, values...);
+  }
+
+  // Returns once the change is on the disk. Changes that arrive while one is being written wait for the next
+  // transaction together, and so share its one wait for the disk, or its failure.
+  template <class... Values>
+  void Write(SQLite::Statement& statement, const Values&... values) {
+    std::unique_lock lock(queueMutex);
+    const bool first = queue.empty();
+    if (first) committed = (commit = {}).get_future();
+    queue.push_back([&] { Run(statement, values...); });
+    const std::shared_future<void> outcome = committed;
+    lock.unlock();
+    if (first) CommitQueue();
+    outcome.get();
+  }
+
+  void CommitQueue() {
+    const std::lock_guard databaseLock(databaseMutex);
+    std::unique_lock queueLock(queueMutex);
+    const auto changes = std::exchange(queue, {});
+    std::promise<void> outcome = std::move(commit);
+    queueLock.unlock();
+    try {
+      SQLite::Transaction transaction(database);
+      for (const auto& change : changes) change();
+      transaction.commit();
+      outcome.set_value();
+    } catch (...) {
+      outcome.set_exception(std::current_exception());
+    }
+  }
+
+  std::mutex queueMutex;
+  std::vector<std::function<void()>> queue;
+  std::promise<void> commit;
+  std::shared_future<void> committed;
+
+  std::mutex databaseMutex;
   SQLite::Database database;
   SQLite::Statement find{database, "SELECT id FROM accounts WHERE identity = ?"};
   SQLite::Statement nextId{database, "SELECT coalesce(max(seq), 0) + 1 FROM sqlite_sequence"};
@@ -81,29 +123,29 @@ AccountStore::~AccountStore() = default;
 
 bool AccountStore::Update(int id, const Change& change) {
   const std::lock_guard lock(accountMutexes_[static_cast<unsigned>(id) % accountMutexes_.size()]);
-  const std::optional<std::string> before = connection_->Run(connection_->read, id);
+  const std::optional<std::string> before = connection_->Read(connection_->read, id);
   if (!before) return false;
 
   auto account = ReadJson<Account>(*before);
   if (account.created == 0) throw StorageError(fmt::format("Account {} is damaged", id));
   change(id, account);
   if (account.deleted) {
-    connection_->Run(connection_->erase, id);
+    connection_->Write(connection_->erase, id);
   } else if (const std::string after = WriteJson(account); after != *before) {
-    connection_->Run(connection_->write, after, id);
+    connection_->Write(connection_->write, after, id);
   }
   return true;
 }
 
 void AccountStore::UpdateOrCreate(const std::string& identityDigest, const Change& change) {
   const std::lock_guard lock(creationMutex_);
-  const std::optional<std::string> known = connection_->Run(connection_->find, identityDigest);
+  const std::optional<std::string> known = connection_->Read(connection_->find, identityDigest);
   if (known && Update(std::stoi(*known), change)) return;
 
-  const int id = std::stoi(connection_->Run(connection_->nextId).value());
+  const int id = std::stoi(connection_->Read(connection_->nextId).value());
   Account account;
   change(id, account);
-  connection_->Run(connection_->insert, id, identityDigest, WriteJson(account));
+  connection_->Write(connection_->insert, id, identityDigest, WriteJson(account));
 }
 
 }  // namespace wk::backend

@@ -13,7 +13,7 @@ namespace wk::backend {
 
 struct Account;
 
-// The database: one row an account, changed by one transaction that is on the disk before the call returns.
+// The database: one row an account, changed at one stroke that is on the disk before the call returns.
 // Any thread may call it. A change that throws leaves the account as it was.
 class AccountStore {
  public:

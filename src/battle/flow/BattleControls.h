@@ -6,7 +6,7 @@
 namespace wk {
 
 class Animator;
-class Image;
+class Graphic;
 class Text;
 
 // Starts and pauses the battle.
@@ -39,7 +39,7 @@ class GameSpeedButton : public Component {
 // Darkens the screen's corners while the battle runs.
 class VignetteAppearSwitcher : public Component {
  public:
-  Handle<Image> image;
+  Handle<Graphic> image;
   float fadeSpeed = 0.04f;  // alpha a frame
 
   void FadeIn() { FadeTo(1); }

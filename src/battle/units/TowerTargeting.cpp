@@ -25,7 +25,7 @@ void Tower::DetectEnemy(Enemy& enemy) {
   } else if (!enemy.ShakesOffAim()) {
     // Those behind their protectors do not count, or one of them would keep the tower from all who follow it.
     const auto exposed = [](const Handle<Enemy>& each) { return each && each->protector.empty(); };
-    if (std::ranges::count_if(targetList, exposed) == 1) OfferTarget(enemy);
+    if (std::ranges::find_if(targetList, exposed) == targetList.end() - 1) OfferTarget(enemy);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/render/SpriteEntry.h"
 
@@ -66,6 +67,14 @@ const AtlasImage* Atlas::Image(Sprite sprite, float scale) {
   return &image;
 }
 
+Atlas::Place Atlas::Reserve(int width, int height) {
+  if (width > kPageWidth || height > kPageHeight - kWhiteSide) throw std::invalid_argument("That does not fit on a page");
+  for (std::size_t index = 0;; ++index) {
+    if (index == pages_.size()) pages_.push_back(std::make_unique<Page>());
+    if (const std::optional<PixelArea> area = pages_[index]->Reserve(width, height)) return {&pages_[index]->texture, *area};
+  }
+}
+
 Vec2 Atlas::WhiteUv() { return Vec2(kWhiteSide / 2) / Vec2(kPageWidth, kPageHeight); }
 
 bool Atlas::IsPage(const Texture* texture) const {
@@ -101,22 +110,17 @@ void Atlas::Load(SpriteEntry& entry, int level) {
   std::vector<std::uint8_t> pixels = SpriteFile::ReadPixels(SpriteFile::AssetName(entry.name), source);
   AtlasImage& image = entry.images[level];
 
-  Texture* texture = nullptr;
-  std::optional<PixelArea> area;
-  if (source.width * source.height > kLargestSharedArea || std::max(source.width, source.height) > kPageWidth) {
-    texture = loners_.emplace_back(std::make_unique<Texture>(source.width, source.height), &image).texture.get();
-    area = PixelArea{0, 0, source.width, source.height};
-  } else {
-    for (std::size_t index = 0; !area; ++index) {
-      if (index == pages_.size()) pages_.push_back(std::make_unique<Page>());
-      area = pages_[index]->Reserve(source.width, source.height);
-      texture = &pages_[index]->texture;
-    }
-    packed_.push_back(&image);
-  }
+  const auto [texture, area] = PlaceFor(image, source.width, source.height);
+  texture->UpdatePremultiplied(area, std::move(pixels));
+  image = {texture, source.bounds, texture->Uv({area.x + 1, area.y + 1, area.width - 2, area.height - 2})};
+}
 
-  texture->UpdatePremultiplied(*area, std::move(pixels));
-  image = {texture, source.bounds, texture->Uv({area->x + 1, area->y + 1, area->width - 2, area->height - 2})};
+Atlas::Place Atlas::PlaceFor(AtlasImage& image, int width, int height) {
+  if (width * height > kLargestSharedArea || std::max(width, height) > kPageWidth) {
+    return {loners_.emplace_back(std::make_unique<Texture>(width, height), &image).texture.get(), {0, 0, width, height}};
+  }
+  packed_.push_back(&image);
+  return Reserve(width, height);
 }
 
 }  // namespace wk

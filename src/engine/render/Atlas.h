@@ -26,6 +26,14 @@ class Atlas {
   // `scale` is screen pixels to an art pixel. Null when there is nothing to draw.
   const AtlasImage* Image(Sprite sprite, float scale);
 
+  // Room on a page for pixels of the caller's own, which is theirs until Generation() changes.
+  struct Place {
+    Texture* texture;
+    PixelArea area;
+  };
+  Place Reserve(int width, int height);
+  int Generation() const { return clearedFrame_; }
+
   // Every page is white at this point, so plain colour can join any batch of sprites.
   static Vec2 WhiteUv();
   bool IsPage(const Texture* texture) const;
@@ -47,6 +55,7 @@ class Atlas {
   ~Atlas();
 
   void Load(SpriteEntry& entry, int level);
+  Place PlaceFor(AtlasImage& image, int width, int height);
 
   std::vector<std::unique_ptr<Page>> pages_;
   std::vector<AtlasImage*> packed_;

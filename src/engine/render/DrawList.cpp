@@ -25,6 +25,16 @@ float ScaleOf(const Affine& toScreen, Vec2 stretch = {1, 1}) {
   return std::sqrt(std::max(glm::dot(across, across), glm::dot(up, up)));
 }
 
+float AreaOf(std::span<const Vertex> vertices, std::span<const int> triangles) {
+  float doubled = 0;
+  for (std::size_t at = 0; at + 2 < triangles.size(); at += 3) {
+    const Vec2 corner = vertices[triangles[at]].position;
+    const Vec2 a = vertices[triangles[at + 1]].position - corner, b = vertices[triangles[at + 2]].position - corner;
+    doubled += std::abs(a.x * b.y - a.y * b.x);
+  }
+  return doubled / 2;
+}
+
 // Keeps the part of a convex polygon whose coordinate on `axis` lies on that `side` (1 or -1) of `limit`.
 void CutPolygon(std::vector<Vec2>& polygon, std::vector<Vec2>& scratch, int axis, float limit, float side) {
   scratch.clear();
@@ -49,6 +59,7 @@ void DrawList::Reset(Vec2 screenSize) {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  fullBlur_.reset();
 }
 
 void DrawList::PushClip(const Rect& rect) { clips_.push_back(Clip().Intersection(rect)); }
@@ -72,7 +83,7 @@ void DrawList::AddStretched(Sprite sprite, const Rect& rect, const Affine& toScr
   }
 }
 
-void DrawList::AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color, float borderScale) {
+void DrawList::AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color, float borderScale, Middle middle) {
   const SliceBorders borders = sprite.Borders();
   if (!borders.Any()) return AddStretched(sprite, rect, toScreen, color);
   if (color.a <= 0 || rect.Empty()) return;
@@ -93,6 +104,7 @@ void DrawList::AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen
   const Vec2 target[] = {rect.min, rect.min + low * fit, rect.max - high * fit, rect.max};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1 && middle == Middle::left_out) continue;
       const auto cell = [&](const Vec2* lines) {
         return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
       };
@@ -122,6 +134,10 @@ void DrawList::AddCutOut(Sprite sprite, std::span<const Vec2> polygon, const Rec
   }
 }
 
+void DrawList::Prepare(Sprite sprite, float scale) {
+  if (const AtlasImage* image = Atlas::Shared().Image(sprite, scale)) Begin(image->texture);
+}
+
 void DrawList::AddRect(const Rect& rect, const Affine& toScreen, Color color) {
   AddQuad(nullptr, rect, {}, toScreen, color);
 }
@@ -129,7 +145,8 @@ void DrawList::AddRect(const Rect& rect, const Affine& toScreen, Color color) {
 void DrawList::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, const Affine& toScreen, Color color) {
   if (color.a <= 0) return;
   if (texture) return AddPackedQuad(texture, rect, uv, toScreen, Pack(color));
-  AddPackedQuad(PlainTexture(), rect, {Atlas::WhiteUv(), Atlas::WhiteUv()}, toScreen, Pack(color));
+  const Vec2 size = toScreen.Bounds(rect).Size();
+  AddPackedQuad(PlainTexture(size.x * size.y), rect, {Atlas::WhiteUv(), Atlas::WhiteUv()}, toScreen, Pack(color));
 }
 
 void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
@@ -138,7 +155,7 @@ void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corn
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  const std::uint32_t first = Begin(texture ? texture : PlainTexture());
+  const std::uint32_t first = Begin(texture ? texture : PlainTexture(AreaOf(vertices, indices)));
   const Vec2 white = Atlas::WhiteUv();
   for (const Vertex& vertex : vertices) {
     vertices_.push_back({vertex.position, texture ? vertex.uv : white, Pack(vertex.color)});
@@ -151,6 +168,9 @@ void DrawList::Blur(const Rect& area, float amount) {
   const std::uint8_t strength = Byte(amount);
   AddPackedQuad(nullptr, area, {area.min / screenSize_, area.max / screenSize_}, {},
                 {strength, strength, strength, strength}, Pass::blur);
+  // Half a pixel allows for the rounding of a box that fills its canvas.
+  const Rect blurred = area.Intersection(Clip());
+  if (strength == 255 && blurred.Contains({0.5f, 0.5f}) && blurred.Contains(screenSize_ - 0.5f)) fullBlur_ = batches_.size() - 1;
 }
 
 void DrawList::Grade(Color tint, Color vignette) {
@@ -159,7 +179,7 @@ void DrawList::Grade(Color tint, Color vignette) {
   // How far from the middle the vignette begins, where a corner is 1.
   constexpr float kClearRadius = 0.45f;
 
-  const std::uint32_t first = Begin(PlainTexture(), Pass::multiply);
+  const std::uint32_t first = Begin(nullptr, Pass::multiply);
   for (int row = 0; row <= kCells; ++row) {
     for (int column = 0; column <= kCells; ++column) {
       const Vec2 place = Vec2(column, row) / static_cast<float>(kCells);
@@ -167,7 +187,7 @@ void DrawList::Grade(Color tint, Color vignette) {
       const float depth = Clamp01((radius - kClearRadius) / (1 - kClearRadius));
       // The renderer doubles it again, which is what lets a tint brighten.
       const Color half = tint * Lerp(Color{}, vignette, depth * std::sqrt(depth) * vignette.a) * 0.5f;
-      vertices_.push_back({place * screenSize_, Atlas::WhiteUv(), {Byte(half.r), Byte(half.g), Byte(half.b), 255}});
+      vertices_.push_back({place * screenSize_, {}, {Byte(half.r), Byte(half.g), Byte(half.b), 255}});
       if (row == kCells || column == kCells) continue;
       const std::uint32_t corner = first + row * (kCells + 1) + column, above = corner + kCells + 1;
       indices_.insert(indices_.end(), {corner, corner + 1, above + 1, corner, above + 1, above});
@@ -198,11 +218,9 @@ void DrawList::AddPackedQuad(const Texture* texture, const Rect& rect, const Rec
   const Rect covered{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
   if (!covered.Overlaps(Clip())) return;
 
-  AddFanIndices(Begin(texture, pass), 4);
-  vertices_.push_back({a, uv.min, color});
-  vertices_.push_back({b, {uv.max.x, uv.min.y}, color});
-  vertices_.push_back({c, uv.max, color});
-  vertices_.push_back({d, {uv.min.x, uv.max.y}, color});
+  const std::uint32_t first = Begin(texture, pass);
+  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  vertices_.insert(vertices_.end(), {{a, uv.min, color}, {b, {uv.max.x, uv.min.y}, color}, {c, uv.max, color}, {d, {uv.min.x, uv.max.y}, color}});
 }
 
 void DrawList::AddPiece(const AtlasImage& image, const Rect& source, const Rect& target, const Affine& toScreen,
@@ -225,7 +243,11 @@ void DrawList::AddFanIndices(std::uint32_t first, std::uint32_t count) {
   }
 }
 
-const Texture* DrawList::PlainTexture() const {
+// A little goes into the sprites' batch, by way of their page's white spot. Much is worth a draw call of its own, since
+// a software renderer fills five times faster without a texture.
+const Texture* DrawList::PlainTexture(float area) const {
+  constexpr float kMuch = 200 * 200;
+  if (area > kMuch) return nullptr;
   Atlas& atlas = Atlas::Shared();
   return !batches_.empty() && atlas.IsPage(batches_.back().texture) ? batches_.back().texture : &atlas.FirstPage();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/ext/vector_uint4_sized.hpp>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,6 +26,8 @@ struct Vertex {
 // saturation become one draw call, whatever their blend.
 class DrawList {
  public:
+  enum class Middle { drawn, left_out };
+
   // Starts a frame.
   void Reset(Vec2 screenSize);
   Vec2 ScreenSize() const { return screenSize_; }
@@ -45,10 +48,13 @@ class DrawList {
   // The sprite's whole box stretched over `rect`, which `toScreen` then places.
   void AddStretched(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color = {});
   // The same, but its borders keep their size (times `borderScale`), and shrink only when `rect` is too small.
-  void AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color = {}, float borderScale = 1);
+  void AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color = {}, float borderScale = 1, Middle middle = Middle::drawn);
   // The part of the stretched sprite inside a convex polygon, whose points run from 0 to 1 across `rect`.
   void AddCutOut(Sprite sprite, std::span<const Vec2> polygon, const Rect& rect, const Affine& toScreen,
                  Color color = {});
+
+  // Shows nothing, but has the sprite ready at that scale: for a picture so large that its loading would be felt.
+  void Prepare(Sprite sprite, float scale);
 
   void AddRect(const Rect& rect, const Affine& toScreen, Color color);
   // In these three a null texture means plain colour. Corners go round the quad.
@@ -69,7 +75,7 @@ class DrawList {
   friend class Renderer;
 
   // Premultiplied; an additive one has no alpha, and so hides nothing of what is under it.
-  using PackedColor = std::array<std::uint8_t, 4>;
+  using PackedColor = glm::u8vec4;
 
   struct PackedVertex {
     Vec2 position;
@@ -81,7 +87,7 @@ class DrawList {
 
   struct Batch {
     Pass pass;
-    const Texture* texture;
+    const Texture* texture;  // Null for plain colour, and for a blur.
     Rect clip;
     float saturation;
     std::uint32_t firstIndex;  // It ends where the next one begins.
@@ -96,13 +102,16 @@ class DrawList {
   void AddPiece(const struct AtlasImage& image, const Rect& source, const Rect& target, const Affine& toScreen,
                 PackedColor color);
   void AddFanIndices(std::uint32_t first, std::uint32_t count);
-  const Texture* PlainTexture() const;
+  // What plain colour over so many pixels is drawn from.
+  const Texture* PlainTexture(float area) const;
 
   Vec2 screenSize_{0, 0};
   std::vector<Rect> clips_{Rect{}};
   std::vector<PackedVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<Batch> batches_;
+  // The last blur that leaves nothing sharp of what came before it.
+  std::optional<std::size_t> fullBlur_;
   std::vector<Vec2> polygon_, polygonScratch_;
 };
 

@@ -43,6 +43,12 @@ constexpr const char* kSaturatePixel = R"(
     pixel = vec4(mix(vec3(dot(painted.rgb, vec3(0.299, 0.587, 0.114))), painted.rgb, saturation), painted.a);
   })";
 
+constexpr const char* kPlainPixel = R"(
+  uniform float saturation;
+  in vec4 color;
+  out vec4 pixel;
+  void main() { pixel = vec4(mix(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.rgb, saturation), color.a); })";
+
 // One triangle that covers the whole target.
 constexpr const char* kCoverVertex = R"(
   out vec2 uv;
@@ -92,12 +98,13 @@ struct Renderer::Device {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  // Leaves a small, blurred copy of `frame` bound as the texture.
+  // Leaves a small, blurred copy of `frame` bound as the texture, and some framebuffer of its own bound too.
   void BindBlurred(const gl::Target& frame) {
     gl::Disable(GL_SCISSOR_TEST);
     gl::Disable(GL_BLEND);
     gl::Target small = frame;
-    for (gl::Target& half : halves) {
+    // `underBlur` is the first half already; starting after it keeps every half at one size.
+    for (gl::Target& half : std::span(halves).subspan(&frame == &underBlur ? 1 : 0)) {
       half.Resize((small.width + 1) / 2, (small.height + 1) / 2);
       gl::BindFramebuffer(GL_READ_FRAMEBUFFER, small.framebuffer);
       gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, half.framebuffer);
@@ -118,7 +125,6 @@ struct Renderer::Device {
     smear(small, blurScratch, {static_cast<float>(frame.height) / frame.width, 0});
     smear(blurScratch, small, {0, 1});
 
-    frame.Bind();
     gl::BindTexture(GL_TEXTURE_2D, small.texture);
     gl::Enable(GL_SCISSOR_TEST);
     gl::Enable(GL_BLEND);
@@ -126,11 +132,11 @@ struct Renderer::Device {
 
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  PaintProgram paint, saturate;
+  PaintProgram paint, saturate, plain;
   GLuint blur = 0;
   GLint blurStride = -1;
   std::array<gl::Target, 5> halves;
-  gl::Target blurScratch, capture;
+  gl::Target blurScratch, underBlur, capture;
 };
 
 Renderer::Renderer(const std::string& windowTitle, int width, int height) : device_(std::make_unique<Device>()) {
@@ -173,6 +179,7 @@ void Renderer::Open(const char* title, int width, int height, unsigned flags) {
 
   device.paint.Make(kPaintPixel);
   device.saturate.Make(kSaturatePixel);
+  device.plain.Make(kPlainPixel);
   device.blur = gl::MakeProgram(kCoverVertex, kBlurPixel);
   device.blurStride = gl::GetUniformLocation(device.blur, "stride");
 
@@ -196,14 +203,20 @@ void Renderer::Open(const char* title, int width, int height, unsigned flags) {
 
 // Drivers compile what a kind of drawing needs when they first meet it, which would stall the first blurred window.
 void Renderer::WarmUp(Vec2 size) {
-  const Rect corner{{0, 0}, {8, 8}};
+  const Rect corner{{0, 0}, {8, 8}}, whole{{0, 0}, size};
+  const Color black{0, 0, 0};
   DrawList list;
   list.Reset(size);
-  list.AddRect(corner, {}, {});
-  list.Grade({0, 0, 0}, {});
-  list.Blur(corner);
-  list.saturation = 0;
-  list.AddRect(corner, {}, {0, 0, 0});
+  // Every kind, first under a full blur and then over it.
+  for (const Rect& blurred : {whole, corner}) {
+    list.AddRect(whole, {}, black);
+    list.Grade(black, {});
+    for (const float saturation : {0.f, 1.f}) {
+      list.saturation = saturation;
+      list.AddRect(corner, {}, black);
+    }
+    list.Blur(blurred);
+  }
   Present(list);
 }
 
@@ -232,35 +245,45 @@ void Renderer::Draw(const DrawList& list, unsigned framebuffer) {
   const Vec2 size = list.ScreenSize();
   const gl::Target frame{framebuffer, 0, RoundToInt(size.x), RoundToInt(size.y)};
   Upload(list);
-  frame.Bind();
+  // What is only seen blurred is drawn at half the size, which a small window has no need of.
+  const bool halved = list.fullBlur_ && frame.height > 2 * kBlurHeight;
+  if (halved) device_->underBlur.Resize((frame.width + 1) / 2, (frame.height + 1) / 2);
+  const gl::Target* target = halved ? &device_->underBlur : &frame;
+  target->Bind();
   gl::Disable(GL_SCISSOR_TEST);
   gl::ClearColor(list.background.r, list.background.g, list.background.b, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT);
   gl::Enable(GL_SCISSOR_TEST);
 
   for (std::size_t index = 0; index < list.batches_.size(); ++index) {
-    const DrawList::Batch& batch = list.batches_[index];
-    if (batch.pass == DrawList::Pass::blur) {
-      device_->BindBlurred(frame);
-    } else {
-      gl::BindTexture(GL_TEXTURE_2D, batch.texture->deviceName_);
+    if (list.batches_[index].pass == DrawList::Pass::blur) {
+      device_->BindBlurred(*target);
+      if (index == list.fullBlur_) target = &frame;
+      target->Bind();
     }
-    if (batch.pass == DrawList::Pass::multiply) {
-      gl::BlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
-    } else {
-      gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-    const PaintProgram& program = batch.saturation == 1 ? device_->paint : device_->saturate;
-    gl::UseProgram(program.name);
-    gl::Uniform2f(program.screenSize, size.x, size.y);
-    gl::Uniform1f(program.saturation, batch.saturation);
-    Scissor(batch.clip);
-
-    const std::size_t end =
-        index + 1 < list.batches_.size() ? list.batches_[index + 1].firstIndex : list.indices_.size();
-    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    DrawBatch(list, index, *target);
   }
+}
+
+void Renderer::DrawBatch(const DrawList& list, std::size_t index, const gl::Target& target) {
+  const DrawList::Batch& batch = list.batches_[index];
+  if (batch.texture) gl::BindTexture(GL_TEXTURE_2D, batch.texture->deviceName_);
+  if (batch.pass == DrawList::Pass::multiply) {
+    gl::BlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
+  } else {
+    gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  const bool plain = !batch.texture && batch.pass != DrawList::Pass::blur;
+  const PaintProgram& program = plain ? device_->plain : batch.saturation == 1 ? device_->paint : device_->saturate;
+  gl::UseProgram(program.name);
+  gl::Uniform2f(program.screenSize, list.ScreenSize().x, list.ScreenSize().y);
+  gl::Uniform1f(program.saturation, batch.saturation);
+  const Vec2 scale = Vec2(target.width, target.height) / list.ScreenSize();
+  Scissor({batch.clip.min * scale, batch.clip.max * scale});
+
+  const std::size_t end = index + 1 < list.batches_.size() ? list.batches_[index + 1].firstIndex : list.indices_.size();
+  gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
 }
 
 // All of it comes before the first triangle: changing a texture that is being drawn from makes the driver wait.

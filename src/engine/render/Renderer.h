@@ -12,6 +12,9 @@ struct SDL_Window;
 namespace wk {
 
 class DrawList;
+namespace gl {
+struct Target;
+}
 
 // Turns draw lists into pixels with OpenGL. Textures hand their pixels over to it, so a run has only ever one.
 class Renderer : public Service<Renderer> {
@@ -34,6 +37,7 @@ class Renderer : public Service<Renderer> {
   void Open(const char* title, int width, int height, unsigned flags);
   void WarmUp(Vec2 size);
   void Draw(const DrawList& list, unsigned framebuffer);
+  void DrawBatch(const DrawList& list, std::size_t index, const gl::Target& target);
   static void Upload(const DrawList& list);
 
   std::unique_ptr<Device> device_;

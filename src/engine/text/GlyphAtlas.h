@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/Service.h"
 #include "engine/render/Texture.h"
@@ -13,7 +11,7 @@ namespace wk {
 
 struct GlyphBitmap;
 
-// The glyphs drawn so far, each at its pixel size, packed in rows on a few textures.
+// The glyphs drawn so far, each at its pixel size, on the sprites' pages so that text costs no draw call.
 class GlyphAtlas : public Service<GlyphAtlas> {
  public:
   struct Picture {
@@ -25,15 +23,11 @@ class GlyphAtlas : public Service<GlyphAtlas> {
   // `outline` grows the glyph by that many pixels.
   const Picture& Find(Font font, char32_t code, int pixelSize, float outline);
 
-  // Forgets everything once resizing the window has left many unused sizes behind. Call between frames.
-  void Trim();
-
  private:
-  Picture Pack(const GlyphBitmap& bitmap);
+  static Picture Pack(const GlyphBitmap& bitmap);
 
   std::unordered_map<std::uint64_t, Picture> pictures_;
-  std::vector<std::unique_ptr<Texture>> pages_;
-  PixelArea row_;  // the filled part of the last page's last row
+  int generation_ = 0;  // of the Atlas, when they were packed
 };
 
 }  // namespace wk

@@ -15,7 +15,6 @@ constexpr float kFaintest = 0.01f;
 }  // namespace
 
 void Ui::Layout() {
-  glyphs_.Trim();
   canvases_.ForEach([](Canvas& canvas) { Guarded(canvas.Owner(), [&] { canvas.Layout(); }); });
 }
 

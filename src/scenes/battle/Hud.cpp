@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/ScreenFitting.h"
+#include "engine/ui/Vignette.h"
 #include "scenes/battle/HudParts.h"
 #include "scenes/battle/Magic.h"
 #include "scenes/battle/TowerPanels.h"
@@ -14,8 +15,9 @@ namespace wk {
 namespace {
 
 void AddVignette(Node canvas) {
-  const Node vignette = AddImage(canvas, "ui/vignette").Named("Vignette").Fill().Tint(Color().WithAlpha(0));
-  vignette.Add<CanvasGroup>().alpha = 0.55f;
+  const Node vignette = AddBox(canvas, "Vignette").Fill();
+  vignette.Add<Vignette>().shade = Color::Hex(0x10182c, 0.55f);
+  vignette.Tint(Color().WithAlpha(0));
   vignette.Add<VignetteAppearSwitcher>().image = vignette;
 }
 

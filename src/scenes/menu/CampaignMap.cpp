@@ -1,4 +1,5 @@
 #include <glm/common.hpp>
+#include <limits>
 
 #include "campaign/BorderDrawer.h"
 #include "campaign/Chapter.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +22,17 @@ namespace wk {
 namespace {
 
 enum MapLayer { kGround, kBridges, kBorders, kScenery, kShade, kSky };
+
+// The kingdom's ground. Its sharpest size is loaded with the scene, or the first zoom into a chapter would stall.
+class MapGround final : public SpriteRenderer {
+ public:
+  MapGround() : SpriteRenderer("map/ground") { sortingLayer = kGround; }
+
+  void Draw(DrawList& list, const View& view) override {
+    list.Prepare(sprite, std::numeric_limits<float>::max());
+    SpriteRenderer::Draw(list, view);
+  }
+};
 
 Object& AddAt(Object& parent, std::string name, Vec2 artPixels) {
   Object& object = parent.AddChild(std::move(name));
@@ -47,7 +60,7 @@ Object& AddPiece(Object& parent, const std::string& picture, bool moves, Placeme
 
 void AddLand(Object& map, const MapLayout& layout) {
   Object& land = map.AddChild("Land");
-  AddPiece(land, "map/ground", false, {0, 0, 1}, kGround);
+  land.AddChild("Ground").Add<MapGround>();
   const auto addBridges = [&land](const std::string& picture, const std::vector<Placement>& bridges) {
     for (const auto [x, y, angle] : bridges) AddPiece(land, picture, false, {x, y, 1}, kBridges).localRotation = angle;
   };
