@@ -7,6 +7,10 @@ namespace {
 
 // How far any of these effects gets from its object.
 constexpr float kReach = 3.5f;
+// More than these run together into one glare, and cost more to draw than the monsters under them.
+constexpr std::size_t kLargestCrowd = 120;
+
+Roster<BodyParticles> crowd;
 
 }  // namespace
 
@@ -23,7 +27,14 @@ void BodyParticles::Play() {
   SetEnabled(true);
 }
 
+void BodyParticles::PlayIfRoom() {
+  if (started_ || crowd.Size() >= kLargestCrowd) return;
+  Play();
+  if (Live()) crowd.Join(*this, crowdSeat_);
+}
+
 void BodyParticles::Stop() {
+  crowdSeat_.Leave();
   started_ = false;
   ParticlePlayer::Stop();
 }
@@ -32,6 +43,11 @@ void BodyParticles::Clear() {
   started_ = false;
   ParticlePlayer::Clear();
   SetEnabled(false);
+}
+
+void BodyParticles::OnDisable() {
+  WorldRenderer::OnDisable();
+  crowdSeat_.Leave();
 }
 
 void BodyParticles::Draw(DrawList& list, const View& view) {

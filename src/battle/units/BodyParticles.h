@@ -14,18 +14,22 @@ class BodyParticles : public WorldRenderer, private ParticlePlayer {
   Color color;
 
   void Play();
+  // For a lasting effect that is shown in other ways too: it is left out while a crowd of such is playing already.
+  void PlayIfRoom();
   // Lets the particles die out.
   void Stop();
   void Clear();
   // Whether it has been played and not stopped since.
   bool Started() const { return started_; }
 
+  void OnDisable() override;
   void Draw(DrawList& list, const View& view) override;
   std::optional<Rect> LocalBounds() const override;
 
  private:
   void CatchUp();
 
+  Roster<BodyParticles>::Seat crowdSeat_;
   double caughtUpAt_ = 0;
   bool started_ = false;
 };

@@ -68,7 +68,7 @@ void EnemyEffect::PlayModEffect(ModEffectType type, float duration) {
   RoutineHandle& timer = timers_.at(static_cast<std::size_t>(type));
   timer.Stop();
   timer = StartRoutine(EndLater(type, duration));
-  Sustain(ParticlesOf(type), true);
+  for (const Handle<BodyParticles>& particles : ParticlesOf(type)) particles->PlayIfRoom();
   PoseViews();
 }
 

@@ -28,6 +28,24 @@ int LevelFor(const Picture& picture, float scale) {
   return level;
 }
 
+bool IsHollow(const Picture& picture, const PictureLevel& level, std::span<const std::uint8_t> rgba) {
+  const SliceBorders& borders = picture.borders;
+  if (!borders.Any()) return false;
+  const Rect middle = level.bounds.Intersection({picture.bounds.min + Vec2(borders.left, borders.bottom),
+                                                 picture.bounds.max - Vec2(borders.right, borders.top)});
+  const Vec2 density = Vec2(level.width - 2, level.height - 2) / level.bounds.Size();
+  const auto column = [&](float x) { return 1 + RoundToInt((x - level.bounds.min.x) * density.x); };
+  const auto row = [&](float y) { return 1 + RoundToInt((level.bounds.max.y - y) * density.y); };
+  const int left = column(middle.min.x), right = column(middle.max.x), top = row(middle.max.y), bottom = row(middle.min.y);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (rgba[(y * level.width + x) * 4 + 3] != 0) return false;
+    }
+  }
+  // A middle thinner than a pixel takes its colour from the borders.
+  return left < right && top < bottom;
+}
+
 }  // namespace
 
 struct Atlas::Page {
@@ -110,9 +128,10 @@ void Atlas::Load(SpriteEntry& entry, int level) {
   std::vector<std::uint8_t> pixels = SpriteFile::ReadPixels(SpriteFile::AssetName(entry.name), source);
   AtlasImage& image = entry.images[level];
 
+  const bool hollow = IsHollow(entry.picture, source, pixels);
   const auto [texture, area] = PlaceFor(image, source.width, source.height);
   texture->UpdatePremultiplied(area, std::move(pixels));
-  image = {texture, source.bounds, texture->Uv({area.x + 1, area.y + 1, area.width - 2, area.height - 2})};
+  image = {texture, source.bounds, texture->Uv({area.x + 1, area.y + 1, area.width - 2, area.height - 2}), hollow};
 }
 
 Atlas::Place Atlas::PlaceFor(AtlasImage& image, int width, int height) {

@@ -13,6 +13,7 @@ struct AtlasImage {
   const Texture* texture = nullptr;
   Rect bounds;  // The painted part of the sprite's box, in art pixels.
   Rect uv;
+  bool hollow = false;  // A nine-slice picture whose middle is clear, and so need not be drawn.
   int lastFrame = 0;
 };
 

@@ -83,7 +83,7 @@ void DrawList::AddStretched(Sprite sprite, const Rect& rect, const Affine& toScr
   }
 }
 
-void DrawList::AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color, float borderScale, Middle middle) {
+void DrawList::AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color, float borderScale) {
   const SliceBorders borders = sprite.Borders();
   if (!borders.Any()) return AddStretched(sprite, rect, toScreen, color);
   if (color.a <= 0 || rect.Empty()) return;
@@ -104,7 +104,7 @@ void DrawList::AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen
   const Vec2 target[] = {rect.min, rect.min + low * fit, rect.max - high * fit, rect.max};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      if (row == 1 && column == 1 && middle == Middle::left_out) continue;
+      if (row == 1 && column == 1 && image->hollow) continue;
       const auto cell = [&](const Vec2* lines) {
         return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
       };

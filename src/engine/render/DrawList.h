@@ -26,8 +26,6 @@ struct Vertex {
 // saturation become one draw call, whatever their blend.
 class DrawList {
  public:
-  enum class Middle { drawn, left_out };
-
   // Starts a frame.
   void Reset(Vec2 screenSize);
   Vec2 ScreenSize() const { return screenSize_; }
@@ -48,7 +46,7 @@ class DrawList {
   // The sprite's whole box stretched over `rect`, which `toScreen` then places.
   void AddStretched(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color = {});
   // The same, but its borders keep their size (times `borderScale`), and shrink only when `rect` is too small.
-  void AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color = {}, float borderScale = 1, Middle middle = Middle::drawn);
+  void AddSliced(Sprite sprite, const Rect& rect, const Affine& toScreen, Color color = {}, float borderScale = 1);
   // The part of the stretched sprite inside a convex polygon, whose points run from 0 to 1 across `rect`.
   void AddCutOut(Sprite sprite, std::span<const Vec2> polygon, const Rect& rect, const Affine& toScreen,
                  Color color = {});

@@ -1,7 +1,6 @@
 #include "scenes/kit/Frames.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 #include "frame/PanelAudioLink.h"
 #include "frame/TranslucentSourceSetter.h"
@@ -27,20 +26,11 @@ Node AddWindowRoot(Node parent, std::string name, const std::string& clipSet, Pa
   return root;
 }
 
-// Only its rim is drawn, since the window hides the rest.
-class Shadow final : public Graphic {
- public:
-  void Draw(DrawList& list, const UiState& state) override {
-    list.AddSliced(sprite_, OwnBox().LocalRect(), state.toScreen, state.tint, 1, DrawList::Middle::left_out);
-  }
-
- private:
-  Sprite sprite_ = "ui/shadow";
-};
+Node AddShadow(Node parent) { return AddImage(parent, "ui/shadow").Fill({-32, -26, -38, -44}); }
 
 Node AddOak(Node parent, Sprite rails) {
   const Node oak = AddColumn(parent).Solid();
-  AddBox(oak, "Shadow").Fill({-32, -26, -38, -44}).Add<Shadow>();
+  AddShadow(oak);
   AddImage(oak, "ui/boards").Fill(12).Get<Image>().fit = Image::Fit::tile;
   AddImage(oak, rails).Fill();
   return oak;
