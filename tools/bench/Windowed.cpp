@@ -166,16 +166,17 @@ double BenchIdle(const Game::Options& options) {
 
 double BenchMemory(const Game::Options& options, int battles) {
   constexpr int kMissionsInTurn = 5;
-  constexpr int kFramesAPicture = 200;
   Showing showing(options);
   Playtest& playtest = showing.playtest;
   playtest.LogIn();
   playtest.frameSeconds = 0.1;
-  int frames = 0;
+  playtest.laysOut = false;
   double peak = 0;
-  playtest.step = [&](Game& game) {
-    if (++frames % kFramesAPicture != 0) return game.Step(playtest.frameSeconds, false);
-    showing.Show(game);
+  // Drawing every frame would take hours, so each battle is drawn as it ends, and the menu after it.
+  const auto look = [&] {
+    playtest.step = [&showing](Game& game) { showing.Show(game); };
+    playtest.Frame();
+    playtest.step = {};
     peak = std::max(peak, ResidentMegabytes());
   };
 
@@ -186,7 +187,9 @@ double BenchMemory(const Game::Options& options, int battles) {
   for (int battle = 0; battle < battles; ++battle) {
     playtest.StartMission(*missions[battle % kMissionsInTurn * missions.size() / kMissionsInTurn]);
     PlayBattle(playtest);
+    look();
     playtest.LoadScene(SceneLoader::kMainMenu);
+    look();
     most = std::max(most, peak);
     if ((battle + 1) % kMissionsInTurn == 0) fmt::print(" {:.0f}", std::exchange(peak, 0));
   }

@@ -109,6 +109,23 @@ TEST_F(Drawing, BlendsClipsGreysBlursAndGrades) {
   EXPECT_THAT(shot.At(0, 0), Looks(kBlack));
 }
 
+TEST_F(Drawing, WhatLiesUnderAFullBlurKeepsItsPlaceAndWhatLiesOverItStaysSharp) {
+  const Rect whole{{0, 0}, {800, 600}};
+  list.Reset(whole.max);
+  list.PushClip({{400, 300}, whole.max});
+  list.AddRect(whole, {}, kRed);
+  list.PopClip();
+  for (int stacked = 0; stacked < 2; ++stacked) list.Blur(whole);
+  list.AddRect({{101, 101}, {102, 102}}, {}, kGreen);
+
+  const Screenshot shot = Screenshot::Of(list);
+  EXPECT_THAT(shot.At(600, 450), Looks(kRed));
+  EXPECT_THAT(shot.At(300, 450), Looks(kBlack));
+  EXPECT_NEAR(shot.At(400, 450).r, 0.5f, 0.1f);
+  EXPECT_THAT(shot.At(101, 101), Looks(kGreen));
+  EXPECT_THAT(shot.At(100, 101), Looks(kBlack));
+}
+
 TEST_F(Drawing, ARigIsCutIntoPartsThatTurnOnTheirJoints) {
   const Rig& rig = *Rig::Find("imp");
   const Rig::Part& glow = rig.parts.at(0);

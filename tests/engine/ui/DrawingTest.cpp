@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
 #include "engine/text/TextRenderer.h"
@@ -58,6 +59,21 @@ TEST_F(UiDrawingTest, WorldTextHangsFromItsAlignedPoint) {
   EXPECT_EQ(LitQuarters(), "####");
   text.style.align = Align::top_left;
   EXPECT_EQ(LitQuarters(), ".#..");
+}
+
+TEST_F(UiDrawingTest, TextSharesTheSpritesBatchAndOutlivesAFullAtlas) {
+  scene.AddChild("Damage").Add<TextRenderer>().text = "120";
+  Image& speck = canvas.AddChild("Speck").Add<Image>();
+  speck.sprite = "ui/circle";
+  speck.color = {0, 0, 0, 0.1f};
+  EXPECT_EQ(LitQuarters(), "####");
+
+  Atlas& atlas = Atlas::Shared();
+  for (const int generation = atlas.Generation(); atlas.Generation() == generation; list.Reset(screen.Size())) {
+    atlas.Reserve(2000, 2000);
+  }
+  EXPECT_EQ(LitQuarters(), "####");
+  EXPECT_EQ(list.DrawCalls(), 1);
 }
 
 }  // namespace
