@@ -22,6 +22,8 @@ constexpr float kStepLength = 0.7f;
 constexpr Vec2 kRangeOfUnitRadius{2.5f, 1.25f};
 // Keeps the logarithm of an undefended road finite.
 constexpr float kLeastHarm = 10;
+// The higher ranks outlast their column, and then a blast hits no more than an arrow does.
+constexpr std::array kCrowdingByRank{1.f, 0.8f, 0.3f};
 // Slowing gives no more shots to a tower that has a target all the time.
 constexpr float kUseOfSlowing = 0.75f;
 
@@ -81,8 +83,8 @@ float Victims(const TowerSetting& kind, int level) {
   switch (kind.attackType) {
     case AttackType::ballistic: return kind.isAreaDamage ? 2.2f : 1;
     case AttackType::chain: return 1 + 0.08f * kind.chainAttackCount[level];  // it leaps only from a kill
-    case AttackType::area:
-    case AttackType::group_ballistic: break;
+    case AttackType::group_ballistic: return 5.5f;  // every enemy in a wide range
+    case AttackType::area: break;
   }
   return 4;
 }
@@ -115,7 +117,8 @@ float DamagePerSecond(const Emplacement& tower, const EnemySetting& enemy, float
     blows = HitChance(kind, enemy) * blow / (1 + blow / (2 * toughness * enemy.health)) /
             (1 / kind.attackPerSecond[tower.level] + kind.lockTargetTime[tower.level]);
   }
-  return (blows + EffectPower(tower, ModType::tick_damage, enemy, 0)) * Victims(kind, tower.level) *
+  const float victims = Lerp(1.f, Victims(kind, tower.level), kCrowdingByRank.at(enemy.rank - 1));
+  return (blows + EffectPower(tower, ModType::tick_damage, enemy, 0)) * victims *
          ElementFactor(kind.element, enemy.element);
 }
 

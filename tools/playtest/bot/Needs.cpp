@@ -20,7 +20,7 @@ constexpr float kDepositWorthForObjective = 3;
 constexpr float kDepositWorthPerWave = 0.8f;
 constexpr float kUrgencyPerWave = 0.04f;
 constexpr float kUrgencyOfSkills = 2;
-constexpr int kWavesPerLevel = 4;
+constexpr int kWavesPerLevel = 3;
 
 const Resource& Pool() { return DataManager::instance->resourcesForMission; }
 
