@@ -83,7 +83,7 @@ float Victims(const TowerSetting& kind, int level) {
   switch (kind.attackType) {
     case AttackType::ballistic: return kind.isAreaDamage ? 2.2f : 1;
     case AttackType::chain: return 1 + 0.08f * kind.chainAttackCount[level];  // it leaps only from a kill
-    case AttackType::group_ballistic: return 5.5f;  // every enemy in a wide range
+    case AttackType::group_ballistic: return 4.8f;  // every enemy in a wide range
     case AttackType::area: break;
   }
   return 4;
@@ -191,6 +191,16 @@ float Defence::Gain(const Emplacement& added, const Emplacement* replaced) const
     gain += before.weight * std::log(after.Harm() / before.Harm());
   }
   return gain;
+}
+
+float Defence::Earliness(const Emplacement& tower) const {
+  float earliness = 0;
+  for (const Stream& stream : streams_) {
+    const auto& steps = stream.steps;
+    const auto first = std::ranges::find_if(steps, [&](const Step& step) { return tower.Reaches(step.position); });
+    earliness += stream.weight * (steps.end() - first) / steps.size();
+  }
+  return earliness;
 }
 
 float Defence::KillShare(const Emplacement& tower, bool standing) const {

@@ -30,6 +30,8 @@ class Defence {
   float Gain(const Emplacement& added, const Emplacement* replaced = nullptr) const;
   // The share of all kills that a tower there would make.
   float KillShare(const Emplacement& tower, bool standing) const;
+  // The share of the road that is still ahead of an enemy when it comes into range.
+  float Earliness(const Emplacement& tower) const;
 
  private:
   struct Step {

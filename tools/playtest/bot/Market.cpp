@@ -120,7 +120,11 @@ void Market::OfferReplacement(const TowerSetting& kind, Tower& tower) {
 }
 
 void Market::Offer(Purchase offer) {
-  if (offer.forObjective) offer.gain += needs_.Urgency();
+  if (offer.forObjective) {
+    // A tower behind all the others would make no kills, and so learn no skills.
+    const float placing = offer.tile ? defence_.Earliness({offer.kind, 0, offer.tile->Owner().Position()}) : 1;
+    offer.gain += needs_.Urgency() * placing;
+  }
   if (offer.gain > 0) offers_.push_back(std::move(offer));
 }
 
