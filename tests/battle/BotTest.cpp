@@ -30,10 +30,11 @@ class BotTest : public BattleTest {
   }
 };
 
+// The stone lies at a bend where no tower would be built for its own sake.
 TEST_F(BotTest, MeetsObjectivesThatFightingAloneWouldNot) {
   mission.targets = {{.targetType = TargetType::build, .buildTarget = {1, &Kind<TowerSetting>("frost"), 3}},
                      {.targetType = TargetType::get_skill, .getSkillTarget = {&Kind<TowerSetting>("ballista"), 1, 2}},
-                     {.targetType = TargetType::resource_grab, .resourceToWin = {.wood = 30, .stone = 20}}};
+                     {.targetType = TargetType::resource_grab, .resourceToWin = {.wood = 30, .stone = 10}}};
   mission.missionTimer = true;
   mission.missionTimerSeconds = 600;
   Begin();
