@@ -62,6 +62,7 @@ MissionDescription& AddMissionCard(const WindowParts& scroll, bool narrow) {
   card.isPaper = true;
   card.missionName = scroll.title;
 
+  if (!narrow) AddWatermark(scroll.body, "results/retreat", 560).At(Align::bottom, {-220, -130});
   const Node view = AddScrollList(scroll.body, narrow ? 6 : 16);
   card.scrollRect = view;
   card.missionDescription = AddLabel(view["Content"], {}, Style::paperStory).Named("Story").FontSize(narrow ? 25 : 32);

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/RichText.h"
 #include "engine/triggers/Trigger.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 
@@ -42,8 +43,10 @@ bool Reaches(const Target& target, const Object* top) {
 
 std::vector<Target> AllTargets() {
   std::vector<Target> targets;
-  if (Camera::main) {
-    for (const Handle<Trigger>& trigger : World::Get().SceneRoot().AllInChildren<Trigger>()) {
+  for (const auto& part : World::Get().SceneRoot().Children()) {
+    // Most of a scene's objects are its windows', and searching those is slow.
+    if (!Camera::main || part->Get<Canvas>()) continue;
+    for (const Handle<Trigger>& trigger : part->AllInChildren<Trigger>()) {
       if (!trigger->Live() || trigger->layer.empty()) continue;
       const Rect rect = Camera::main->WorldToScreen().Bounds(trigger->Bounds()).Intersection(Screen::Get().Bounds());
       if (!rect.Empty()) targets.push_back({trigger->Owner(), rect, true});

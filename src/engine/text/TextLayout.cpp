@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
@@ -10,9 +11,9 @@ namespace {
 
 using Glyph = TextLayout::Glyph;
 
-constexpr float kSlack = 0.05f;     // a box made to a measured size must hold the text despite rounding
+constexpr float kSlack = 0.05f;        // a box made to a measured size must hold the text despite rounding
 constexpr float kDisplaySpace = 1.5f;  // outlines would fill the display font's narrow blank
-constexpr float kCapHeight = 0.7f;  // capitals are centred on their line
+constexpr float kCapHeight = 0.7f;     // capitals are centred on their line
 
 struct Line {
   size_t begin, end;
@@ -20,6 +21,7 @@ struct Line {
 };
 
 bool IsIdeograph(char32_t code) { return code >= 0x2E80 && code <= 0x9FFF; }
+bool IsLetterOrDigit(char32_t code) { return code < 0x80 ? std::isalnum(code) : code >= 0x400 && code <= 0x4FF; }
 bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
 
 Font FontOf(const Letter& letter, const TextStyle& style) {
@@ -50,7 +52,10 @@ void Shape(std::string_view text, TextLayout& layout) {
 bool MayBreakBefore(const std::vector<Glyph>& glyphs, size_t i) {
   const char32_t before = glyphs[i - 1].code, code = glyphs[i].code;
   const bool hyphen = before == '-' && i > 1 && !IsBlank(glyphs[i - 2].code);
-  return before == ' ' || hyphen || IsIdeograph(before) || IsIdeograph(code);
+  // A word of one letter or digit stays with the next.
+  const bool leans =
+      before == ' ' && i > 1 && IsLetterOrDigit(glyphs[i - 2].code) && (i == 2 || IsBlank(glyphs[i - 3].code));
+  return (before == ' ' && !leans) || hyphen || IsIdeograph(before) || IsIdeograph(code);
 }
 
 // Breaks the glyphs into lines at the style's present size and notes how they fit the box.

@@ -23,10 +23,10 @@ void BuildMailRow(Object& object) {
   item.sendDate = AddVerbatim(details, Style::label);
 }
 
-// Letter paper, with the castle for a watermark.
+// Letter paper.
 Node AddSheet(Node parent) {
   const Node paper = AddParchment(parent).Pad({60, 44}).Grow();
-  AddIcon(paper, "buildings/town-hall", 520).At(Align::centre, {0, -50}).Tint(Palette::completed.WithAlpha(0.14f));
+  AddWatermark(paper, "buildings/town-hall", 520).At(Align::centre, {0, -50});
   return paper;
 }
 

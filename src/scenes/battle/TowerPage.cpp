@@ -35,13 +35,13 @@ Node AddUpgradeButton(Node row, UpgradePanel& panel, Face face) {
 }
 
 SkillSlot& AddSkillSlot(Node grid, int number) {
-  const Node cell = AddImage(grid).Named("Skill" + std::to_string(number)).Row(4).Pad({9, 6, 8, 6});
+  const Node cell = AddImage(grid).Named("Skill" + std::to_string(number)).Row(4).Pad({9, 6, 12, 6});
   SkillSlot& slot = cell.Add<SkillSlot>();
   slot.back = cell;
   slot.backSprite = {"ui/card-locked", "ui/card-selected", "ui/button-small-green", "ui/card", "ui/well"};
   slot.avaibleTextColor = Palette::main;
   slot.unavaibleTextColor = Palette::completed.WithAlpha(0.6f);
-  slot.icon = AddIcon(cell, {}, 50);
+  slot.icon = AddIcon(cell, {}, 46);
   slot.text = AddLabel(cell, {}, Style::label).FontSize(25).Wrap().Height(66).Grow();
   slot.learnedMark = AddIcon(cell, "icons/check", 36).At(Align::bottom_left, {34, 2});
   slot.button = cell.OnClick(slot, &SkillSlot::PressSkill);

@@ -69,6 +69,10 @@ Node AddGlow(Node parent, float size, Color color, Sprite shape) {
   return glow;
 }
 
+Node AddWatermark(Node parent, Sprite picture, float size) {
+  return AddIcon(parent, picture, size).Named("Watermark").At(Align::centre).Tint(Palette::completed.WithAlpha(0.11f));
+}
+
 Node AddHalo(Node parent) { return AddImage(parent, "ui/halo").Named("Selection").Fill(-28); }
 
 Node AddPanel(Node parent) { return AddSurface(parent, "Panel", "ui/panel", 24); }

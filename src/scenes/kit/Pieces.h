@@ -37,6 +37,8 @@ Node AddIcon(Node parent, Sprite sprite = {}, float size = 52);
 Node AddCover(Node parent, Sprite sprite = {});
 // Light added behind a prize or a flame.
 Node AddGlow(Node parent, float size, Color color = Palette::highlight, Sprite shape = "ui/glow");
+// A faint print on parchment. Add it before the words.
+Node AddWatermark(Node parent, Sprite picture, float size);
 // The yellow "Selection" around its parent. Add it before what it must not cover.
 Node AddHalo(Node parent);
 

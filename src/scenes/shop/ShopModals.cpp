@@ -24,7 +24,7 @@ Node AddPurchase(Node body) {
 Node AddChoice(Node body, Words accept) {
   const Node buttons = AddRow(body, 32);
   AddButton(buttons, {"Shop", "cancel"}, Face::secondary).Named("Cancel");
-  AddButton(buttons, std::move(accept)).Named("Accept");
+  AddButton(buttons, std::move(accept)).Named("Accept").Width(kFit).MinWidth(340);
   return buttons;
 }
 

@@ -54,6 +54,7 @@ TEST_F(TextLayoutTest, Wraps) {
   } cases[] = {
       {"one two three", "one two", "one two |three", false},
       {"один  два\n\nтри", "один", "один  |два\n|\n|три", false},
+      {"иди в замок", "иди в зам", "иди |в замок", false},
       {"long-lived", "long-li", "long-|lived", false},
       {"nnn -50", "nnn -5", "nnn |-50", false},
       {"城堡守卫", "城堡守", "城堡|守卫", false},

@@ -42,9 +42,8 @@ void TapOn(Tourist& tourist, const Component& thing) {
 const TileObject& FreeTile() {
   std::vector<Handle<TileObject>> tiles = Field::instance->buildTiles;
   std::erase_if(tiles, [](const auto& tile) { return BuildManager::instance->TowerOn(*tile); });
-  return *std::ranges::min(tiles, {}, [](const auto& tile) {
-    return Distance(tile->Owner().Position(), Camera::main->Owner().Position());
-  });
+  return *std::ranges::min(
+      tiles, {}, [](const auto& tile) { return Distance(tile->Owner().Position(), Camera::main->Owner().Position()); });
 }
 
 // Builds one, and opens its page.
@@ -87,7 +86,8 @@ void TourTowers(Tourist& tourist) {
 
   for (const TowerSetting* kind : kinds) {
     const BuildScienceSetting& workshop = *kind->buildScienceSetting;
-    DataManager::instance->buildScienceItemDatas[workshop.itemIndex].level = std::ssize(workshop.buildScienceLevels) - 1;
+    DataManager::instance->buildScienceItemDatas[workshop.itemIndex].level =
+        std::ssize(workshop.buildScienceLevels) - 1;
     Build(tourist, *kind, false);
     tourist.Look("tower-" + kind->id, 0.3);
     tourist.Tap({"Demolish", "ConfirmDemolish"});
@@ -133,7 +133,7 @@ void TourLateBattle(Tourist& tourist) {
   Begin(tourist, kShowMission);
   const MissionManager& runner = *MissionManager::instance;
   LetTheBotPlay(tourist.game, [&runner] { return runner.wave >= 6 && runner.allEnemies.size() >= 10; });
-  tourist.Look("battle", 4);
+  tourist.Look("battle", 9);
 }
 
 }  // namespace wk

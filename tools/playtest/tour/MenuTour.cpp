@@ -239,6 +239,9 @@ void TourLateMenu(Tourist& tourist) {
 
   OpenCastle(tourist);
   TourHalls(tourist);
+  Menu().ShowBuilding(catalog.At<BuildScienceSetting>("smithy").itemName);
+  tourist.Look("smithy");
+  Close(tourist, "CityHall");
   TourAcademy(tourist);
   TourMageGuild(tourist);
 }
