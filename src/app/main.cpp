@@ -14,6 +14,7 @@ namespace {
 void Play(const Game::Options& options) {
   Window window("Wardkeep", options.width, options.height);
   Game game(options);
+  window.SetIcon("icons/shield");
   FrameLoop loop(window);
   while (!loop.Over()) loop.RunFrame(game);
 }

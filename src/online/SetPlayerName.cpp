@@ -27,11 +27,13 @@ bool SetPlayerName::ValidPass(std::string_view nick) {
 
 void SetPlayerName::OnEnable() {
   inputField->text = DataManager::instance->allPlayerData.nickName;
+  inputField->SelectAll();
   topText->text = Localize("Modals", "3");
 }
 
 void SetPlayerName::SetupPlayerName() {
   if (!ValidPass(inputField->text)) {
+    inputField->Focus();
     notValidCor_.Stop();
     notValidCor_ = StartRoutine(NotValidTextCor());
     return;

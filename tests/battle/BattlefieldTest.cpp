@@ -100,9 +100,13 @@ TEST_F(BattlefieldTest, TheCameraFollowsFingersAndWheelButNeverLeavesItsBounds) 
 
   TurnWheel(-100);
   EXPECT_TRUE(ViewInsideBounds());
-  Screen::Get().Resize(2600, 720);
-  game.Frame();
-  EXPECT_TRUE(ViewInsideBounds()) << "after the window has changed its shape";
+  const Rect chosen = View().VisibleArea();
+  for (const Vec2 size : {Vec2(2600, 720), Vec2(700, 800), Screen::Get().Size()}) {
+    Screen::Get().Resize(size.x, size.y);
+    game.Frame();
+    EXPECT_TRUE(ViewInsideBounds()) << "after the window has changed its shape";
+  }
+  EXPECT_LT(Distance(View().VisibleArea().min, chosen.min), 0.01f) << "the view comes back with the old shape";
 }
 
 TEST_F(BattlefieldTest, TheCameraStandsStillWhenLockedOrAfterTheBattle) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Files.h"
@@ -38,8 +39,10 @@ TEST(SetPlayerName, AllowsLettersDigitsAndIdeographsOnly) {
 }
 
 TEST_F(AccountWindowsTest, ANewNameAndFaceOutlastARestart) {
-  Play("tap ProfileButton\ntap Rename");
-  Retype("Modal Nickname Change/Input", "Sir Bob");
+  Play("tap ProfileButton\ntap Rename\nwait 0.5");
+  Input::Get().PressKey(Key{'s'});
+  game.Type("Sir Bob");
+  EXPECT_EQ(game.TextOf("Modal Nickname Change/Input"), "Sir Bob") << "typing replaces the old name, without a tap";
   game.Tap("Confirm");
   EXPECT_THAT(game.TextOf("Prompt"), HasSubstr("Letters and digits only"));
   Retype("Modal Nickname Change/Input", "Мира城主");

@@ -1,7 +1,6 @@
 #include "playtest/Pupil.h"
 
 #include "engine/core/Object.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Box.h"
 #include "playtest/Playtest.h"
 #include "tutorial/TutorialManager.h"
@@ -42,9 +41,7 @@ void AnswerLesson(Playtest& game) {
   const std::string control = Offered(game);
   game.Tap(control == "TapHint" ? "StoryTap" : control);
   if (control != "GiveName") return;
-  game.Tap("Modal Nickname Change/Input");
-  for (int letter = 0; letter < 16; ++letter) Input::Get().PressKey(Key::backspace);
-  game.Frame();
+  game.Until("Modal Nickname Change/Input");
   game.Type("Robin");
   game.Tap("Modal Nickname Change/Confirm");
 }

@@ -39,13 +39,23 @@ void CameraScroller::FitZoomLimits() {
   fovMinMax = {std::min(authoredLimits_.x, widest), std::min(authoredLimits_.y, widest)};
 }
 
+// What the player was looking at stays in view as far as the bounds allow, and comes back with the window's old shape.
+void CameraScroller::FollowResize() {
+  if (View() != resizedView_) chosenView_ = View();
+  FitZoomLimits();
+  cam->Owner().SetPosition(chosenView_.Centre());
+  Zoom(std::max(chosenView_.Size().y, chosenView_.Size().x / aspect_) / 2);
+  resizedView_ = View();
+}
+
+Rect CameraScroller::View() const {
+  return Rect::Around(cam->Owner().Position(), Vec2(aspect_, 1) * cam->orthographicSize);
+}
+
 void CameraScroller::SetBaseZoom(float baseZoom) { Zoom(Lerp(fovMinMax.y, fovMinMax.x, baseZoom)); }
 
 void CameraScroller::Update() {
-  if (cam->Aspect() != aspect_) {
-    FitZoomLimits();
-    Zoom(cam->orthographicSize);
-  }
+  if (cam->Aspect() != aspect_) FollowResize();
   if (GameManager::instance->IsOver()) return;
 
   const Input& input = Input::Get();

@@ -52,6 +52,8 @@ class CameraScroller : public Component {
 
  private:
   void FitZoomLimits();
+  void FollowResize();
+  Rect View() const;
   void Pinch(const Touch& first, const Touch& second);
   void Drag(const Touch& touch);
   void Zoom(float size);
@@ -60,6 +62,8 @@ class CameraScroller : public Component {
 
   Vec2 authoredLimits_{0, 0};
   float aspect_ = 0;
+  // What was in view before the window began to change its shape, and what that last came to.
+  Rect chosenView_, resizedView_;
   bool beganOnInterface_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/SpriteFile.h"
 
 namespace wk {
 namespace {
@@ -47,6 +48,28 @@ Window::Window(const std::string& title, int width, int height) : renderer_(titl
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StartTextInput();
+}
+
+void Window::SetIcon(const std::string& sprite) {
+  const std::string asset = SpriteFile::AssetName(sprite);
+  const PictureLevel level = SpriteFile::ReadMeasures(asset).whole.levels.front();
+  const std::vector<std::uint8_t> pixels = SpriteFile::ReadPixels(asset, level);
+
+  // Desktops want a square, and colours that are not premultiplied.
+  const int side = std::max(level.width, level.height);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  const std::uint8_t* from = pixels.data();
+  for (int row = 0; row < level.height; ++row) {
+    SDL_Color* to =
+        static_cast<SDL_Color*>(icon->pixels) + (row + (side - level.height) / 2) * side + (side - level.width) / 2;
+    for (int column = 0; column < level.width; ++column, from += 4) {
+      const auto straight = [from](int channel) -> Uint8 { return from[3] ? from[channel] * 255 / from[3] : 0; };
+      to[column] = {straight(0), straight(1), straight(2), from[3]};
+    }
+  }
+  SDL_SetWindowIcon(renderer_.NativeWindow(), icon);
+  SDL_FreeSurface(icon);
 }
 
 void Window::PumpEvents() {

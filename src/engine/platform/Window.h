@@ -19,6 +19,9 @@ class Window {
   // Throws GraphicsError when there is no display or no OpenGL.
   Window(const std::string& title, int width, int height);
 
+  // Shows a baked sprite of the running Assets in the title bar and the task bar.
+  void SetIcon(const std::string& sprite);
+
   // Feeds the running Input, and keeps the running Screen and the window in step.
   void PumpEvents();
   void Present(const DrawList& list) { renderer_.Present(list); }

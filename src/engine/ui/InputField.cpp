@@ -13,14 +13,21 @@ namespace wk {
 namespace {
 
 constexpr float kCaretWidth = 3;
+constexpr Color kSelection{0.25f, 0.5f, 0.85f, 0.8f};
 
 }  // namespace
 
 void InputField::Focus() {
   if (focused_ && !Focused()) focused_->OnBlur();
   focused_ = this;
+  selected_ = false;
   caret_ = static_cast<int>(DecodeUtf8(text).size());
   blinkStart_ = Time::RealNow();
+}
+
+void InputField::SelectAll() {
+  Focus();
+  selected_ = !text.empty();
 }
 
 void InputField::OnPress(const Touch& touch) {
@@ -46,7 +53,11 @@ void InputField::Update() {
 }
 
 void InputField::Edit(const Input::Keystroke& stroke) {
-  std::u32string letters = DecodeUtf8(text);
+  const bool replaces =
+      !stroke.text.empty() || stroke.key == Key::paste || stroke.key == Key::backspace || stroke.key == Key::erase;
+  std::u32string letters = selected_ && replaces ? U"" : DecodeUtf8(text);
+  // A letter's key is reported just before the text that it types.
+  if (replaces || stroke.key >= Key::escape) selected_ = false;
   const int length = static_cast<int>(letters.size());
   caret_ = std::min(caret_, length);
   blinkStart_ = Time::RealNow();
@@ -91,11 +102,19 @@ void InputField::LateUpdate() {
 }
 
 void InputField::Draw(DrawList& list, const UiState& state) {
-  if (!Focused() || std::fmod(Time::RealNow() - blinkStart_, 1.0) > 0.6) return;
+  if (!Focused()) return;
   const Rect line = label->OwnBox().RectIn(Owner());
-  const Vec2 centre{line.min.x + CaretX(caret_) + kCaretWidth / 2, line.Centre().y};
-  list.AddRect(Rect::Around(centre, {kCaretWidth / 2, label->style.size * 0.55f}), state.toScreen,
-               label->color * state.tint);
+  const auto mark = [&](float from, float to, Color color) {
+    const float middle = line.Centre().y, half = label->style.size * 0.55f;
+    list.AddRect({{line.min.x + from, middle - half}, {line.min.x + to, middle + half}}, state.toScreen,
+                 color * state.tint);
+  };
+  const float caret = CaretX(caret_);
+  if (selected_) {
+    mark(0, caret, kSelection);
+  } else if (std::fmod(Time::RealNow() - blinkStart_, 1.0) <= 0.6) {
+    mark(caret, caret + kCaretWidth, label->color);
+  }
 }
 
 }  // namespace wk

@@ -24,6 +24,8 @@ class InputField final : public Control {
 
   bool Focused() const { return focused_ == this; }
   void Focus();
+  // Takes the keyboard with the text marked: typing replaces it, and an arrow key or a touch keeps it.
+  void SelectAll();
 
   void OnPress(const Touch& touch) override;
   void OnBlur() override;
@@ -40,6 +42,7 @@ class InputField final : public Control {
   static inline Handle<InputField> focused_;
 
   int caret_ = 0;
+  bool selected_ = false;
   double blinkStart_ = 0;
 };
 

@@ -21,6 +21,7 @@ void AddNicknameModal(const Menu& menu) {
   AddIcon(modal.body, "icons/edit", 110);
   naming.topText = AddLabel(modal.body, {}, Style::message).Named("Prompt");
   naming.inputField = AddInput(modal.body, {}, kLongestNickname).Width(560);
+  AddLabel(modal.body, {"BookPanel", "name_rule"}, Style::note);
   naming.inputField->onSubmit.Add(&naming, &SetPlayerName::SetupPlayerName);
   AddButton(modal.body, {"BookPanel", "name_confirm"})
       .Named("Confirm")

@@ -2,6 +2,7 @@
 #include "battle/flow/IngameMenu.h"
 #include "engine/animation/Animator.h"
 #include "scenes/battle/HudParts.h"
+#include "scenes/kit/Escape.h"
 
 namespace wk {
 
@@ -31,7 +32,7 @@ void BuildIngameMenu(const Hud& hud) {
   menu.menu = root.Add<Animator>("hud/menu");
 
   const Node button = AddRoundButton(hud.controls, "icons/menu").Named("Menu").At(Align::top_right, {-10, -2});
-  button.OnClick(hud.popups, &PopupManager::ClosePopup).OnClick(menu, &IngameMenu::SwitchOpenInGameMenu);
+  BindToEscape(button).OnClick(hud.popups, &PopupManager::ClosePopup).OnClick(menu, &IngameMenu::SwitchOpenInGameMenu);
 }
 
 }  // namespace wk

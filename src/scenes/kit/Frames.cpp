@@ -5,8 +5,7 @@
 #include "frame/PanelAudioLink.h"
 #include "frame/TranslucentSourceSetter.h"
 #include "scenes/kit/Controls.h"
-#include "engine/ui/Ui.h"
-#include "frame/WindowBehaviours.h"
+#include "scenes/kit/Escape.h"
 
 namespace wk {
 namespace {
@@ -36,14 +35,9 @@ Node AddOak(Node parent, Sprite rails) {
   return oak;
 }
 
-// Escape presses it too, unless something lies over it.
 Node AddClose(Node frame, Vec2 shift) {
-  const Node close = AddRoundButton(frame, "icons/close", Face::fight, 112).Named("Close").CentredAt(Align::top_right, shift);
-  close.Add<OnPressEscape>().actionOnEscape.Add([close] {
-    const std::optional<Rect> shown = Ui::Get().VisibleRect(*close);
-    if (shown && Ui::Get().ControlAt(shown->Centre()) == &*close) close.Get<Button>().onClick.Raise();
-  });
-  return close;
+  const Node close = AddRoundButton(frame, "icons/close", Face::fight, 112).Named("Close");
+  return BindToEscape(close.CentredAt(Align::top_right, shift));
 }
 
 WindowParts Furnish(Node root, Node frame, Words title, Margins padding, float ribbonHeight) {

@@ -2,6 +2,7 @@
 #include "battle/flow/GameSceneLinks.h"
 #include "battle/units/BuildManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "frame/SceneLoader.h"
 #include "state/DataManager.h"
@@ -58,6 +59,28 @@ TEST_F(BattleControlsTest, MenuPausesAndResumesOnlyAStartedMission) {
   EXPECT_TRUE(Battle().IsPlaying());
   EXPECT_TRUE(CameraScroller::instance->canScroll);
   EXPECT_FALSE(game.Sees("PauseWindow"));
+}
+
+TEST_F(BattleControlsTest, EscapeClosesWhatIsInFrontOrElseOpensTheMenu) {
+  const auto escape = [this] {
+    game.Wait(0.5);
+    Input::Get().PressKey(Key::escape);
+    game.Wait(0.5);
+  };
+  Begin();
+  game.Tap("Fight");
+  escape();
+  EXPECT_FALSE(game.Sees("StartWithoutTowersAlert"));
+  EXPECT_FALSE(game.Sees("PauseWindow"));
+
+  Fight();
+  escape();
+  EXPECT_FALSE(Battle().IsPlaying());
+  game.Tap("BattleSettings");
+  escape();
+  EXPECT_TRUE(game.Sees("PauseWindow"));
+  escape();
+  EXPECT_TRUE(Battle().IsPlaying());
 }
 
 TEST_F(BattleControlsTest, MenuRestartsForThePriceOnTheScrollAndLeavesWhenConfirmed) {
