@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/vec4.hpp>
 
 #include "engine/render/Atlas.h"
 
@@ -197,8 +198,8 @@ void DrawList::Grade(Color tint, Color vignette) {
 
 DrawList::PackedColor DrawList::Pack(Color color) const {
   const float alpha = Clamp01(color.a);
-  return {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha),
-          Byte(blend == Blend::additive ? 0 : alpha)};
+  const glm::vec4 premultiplied = glm::vec4(color.r, color.g, color.b, blend == Blend::additive ? 0 : 1) * alpha;
+  return glm::clamp(glm::ivec4(premultiplied * 255.f + 0.5f), 0, 255);
 }
 
 std::uint32_t DrawList::Begin(const Texture* texture, Pass pass) {
@@ -210,7 +211,8 @@ std::uint32_t DrawList::Begin(const Texture* texture, Pass pass) {
   return vertices_.size();
 }
 
-void DrawList::AddPackedQuad(const Texture* texture, const Rect& rect, const Rect& uv, const Affine& toScreen,
+// Nearly everything comes through here, twenty thousand times in a crowded frame.
+[[gnu::flatten]] void DrawList::AddPackedQuad(const Texture* texture, const Rect& rect, const Rect& uv, const Affine& toScreen,
                              PackedColor color, Pass pass) {
   // Corners are transformed one by one, so that quads which share an edge leave no crack.
   const Vec2 a = toScreen.Point(rect.min), b = toScreen.Point({rect.max.x, rect.min.y});

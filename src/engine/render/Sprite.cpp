@@ -1,7 +1,8 @@
 #include "engine/render/Sprite.h"
 
-#include <map>
+#include <memory>
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -13,11 +14,14 @@ namespace {
 SpriteEntry& EntryNamed(std::string_view name) {
   // Records that name sprites are read on the backend's threads too.
   static std::mutex mutex;
-  static auto& entries = *new std::map<std::string, SpriteEntry, std::less<>>;
+  // The keys are views of the entries' own names.
+  static auto& entries = *new std::unordered_map<std::string_view, std::unique_ptr<SpriteEntry>>;
   const std::lock_guard lock(mutex);
   const auto known = entries.find(name);
-  if (known != entries.end()) return known->second;
-  return entries.emplace(name, SpriteEntry{.name = std::string(name)}).first->second;
+  if (known != entries.end()) return *known->second;
+  auto entry = std::make_unique<SpriteEntry>(SpriteEntry{.name = std::string(name)});
+  const std::string_view key = entry->name;
+  return *entries.emplace(key, std::move(entry)).first->second;
 }
 
 std::optional<Picture> ReadPicture(std::string_view name) {
@@ -32,8 +36,7 @@ std::optional<Picture> ReadPicture(std::string_view name) {
   return std::nullopt;
 }
 
-bool Refresh(SpriteEntry& entry) {
-  if (entry.revision == Assets::Revision()) return entry.found;
+[[gnu::cold]] bool Refresh(SpriteEntry& entry) {
   const std::optional<Picture> picture = ReadPicture(entry.name);
   entry.revision = Assets::Revision();
   entry.found = picture.has_value();
@@ -54,7 +57,7 @@ const std::string& Sprite::Name() const {
   return entry_ ? entry_->name : kNone;
 }
 
-bool Sprite::Exists() const { return entry_ && Refresh(*entry_); }
+bool Sprite::Exists() const { return entry_ && (entry_->revision == Assets::Revision() ? entry_->found : Refresh(*entry_)); }
 
 Rect Sprite::Bounds() const {
   const SpriteEntry* entry = Resolve();
