@@ -29,12 +29,28 @@ bool CanMove(const BattleMap& map) {
   });
 }
 
+void CheckObjective(ContentCheck& check, const TargetSetting& target, const BattleMap& map) {
+  const TowerSetting* tower = target.buildTarget.setting;
+  if (target.targetType == TargetSetting::TargetType::build && tower && tower->type == TowerType::unique) {
+    check.That(std::ranges::count(map.towers, tower->id, &StandingTower::tower) >= target.buildTarget.count, target,
+               fmt::format("{} does not stand in {}", tower->id, map.file));
+  }
+  for (const ResourceType material : kMaterials) {
+    if (material == ResourceType::gold || target.resourceToWin[material] <= 0) continue;
+    const bool lies = std::ranges::any_of(map.tiles, [&](const MapTile& tile) {
+      return tile.deposit != DepositType::none && ToMaterial(tile.deposit) == material;
+    });
+    check.That(lies, target, fmt::format("{} has no deposit of {}", map.file, EnumName(material)));
+  }
+}
+
 void CheckFit(ContentCheck& check, const MissionSetting& mission, const BattleMap& map) {
   const WaveGeneratorSetting& waves = mission.waveGeneratorSetting;
   check.That(map.spawners.size() == 1 || !UsesOnceStable(waves), waves,
              fmt::format("onceStable needs exactly one spawner, and {} has {}", map.file, map.spawners.size()));
   check.That(!waves.isMovingSpawners || CanMove(map), waves,
              fmt::format("moving spawners need a portal each, no teleports and no fly routes in {}", map.file));
+  for (const TargetSetting& target : mission.targets) CheckObjective(check, target, map);
 }
 
 void CheckBiome(ContentCheck& check, MissionSetting::MissionBiomType type) {
