@@ -53,17 +53,26 @@ class BackendFailure {
   std::optional<std::string> untold_;
 };
 
+// Takes the wall clock back however the run ends, since it may belong to whoever started it.
+struct WallClockLoan {
+  explicit WallClockLoan(std::function<double()> clock) { Time::SetWallClock(std::move(clock)); }
+  WallClockLoan(const WallClockLoan&) = delete;
+  ~WallClockLoan() { Time::SetWallClock({}); }
+};
+
 }  // namespace
 
 // Each may use those above it.
 struct Game::Services {
   explicit Services(const Options& options)
-      : folder(options.dataFolder),
+      : wallClock(options.wallClock),
+        folder(options.dataFolder),
         preferences(folder.Path() / "preferences"),
         screen(options.width, options.height),
         mixer(options.sound ? Mixer::Output::device : Mixer::Output::silent) {}
   ~Services() { world.Clear(); }
 
+  WallClockLoan wallClock;
   DataFolder folder;
   Preferences preferences;
   FileAnalytics analytics{folder.Path() / "analytics.jsonl"};
@@ -85,7 +94,6 @@ struct Game::Services {
 Game::Game(const Options& options) : services_(std::make_unique<Services>(options)) {
   Services& run = *services_;
   Random::Seed(options.seed);
-  Time::SetWallClock(options.wallClock);
   if (!run.preferences.Recovery().empty()) Log::Error("{}", run.preferences.Recovery());
 
   Deployment& deployment = run.deployment;
@@ -110,11 +118,7 @@ Game::Game(const Options& options) : services_(std::make_unique<Services>(option
   run.world.LoadScene(StartScene(deployment));
 }
 
-Game::~Game() {
-  services_->world.NotifyQuit();
-  services_.reset();
-  Time::SetWallClock({});
-}
+Game::~Game() { services_->world.NotifyQuit(); }
 
 void Game::Step(double realSeconds, bool layOut) {
   services_->world.Step(realSeconds);

@@ -9,11 +9,6 @@
 namespace wk::backend {
 namespace {
 
-constexpr int kUnauthorized = 401;
-constexpr int kForbidden = 403;
-constexpr int kNotFound = 404;
-constexpr int kServerError = 500;
-
 constexpr int kLongestIdentity = 256;
 // A login leaves the last few cookies valid, since requests that carry one of them may still be on their way.
 constexpr std::size_t kSessionsKept = 4;

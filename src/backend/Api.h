@@ -14,7 +14,7 @@ namespace wk::backend {
 class Api {
  public:
   struct Reply {
-    int status = 200;
+    int status = kOk;
     // JSON, or on failure a line that says why.
     std::string body;
     // After a login: the secret that the account's later requests must bring.

@@ -14,8 +14,6 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr std::size_t kLargestBody = 16 * 1024;
-constexpr int kTooLarge = 413;
-constexpr int kNotFound = 404;
 constexpr std::string_view kCookie = "session=";
 
 // A connection holds a thread for as long as it is open.
@@ -47,8 +45,8 @@ std::optional<std::string> ReadBody(const Request& request, Response& response, 
   if (whole) return body;
 
   response.set_header("Connection", "close");
-  if (response.status == kTooLarge || body.size() > kLargestBody) {
-    SendLine(response, kTooLarge, fmt::format("The body is longer than {} bytes", kLargestBody));
+  if (response.status == backend::kTooLarge || body.size() > kLargestBody) {
+    SendLine(response, backend::kTooLarge, fmt::format("The body is longer than {} bytes", kLargestBody));
   } else {
     SendLine(response, backend::kBadRequest, "The body could not be read as JSON");
   }
@@ -66,7 +64,8 @@ struct Backend::Server {
              [this](const Request& request, Response& response) { SendBundle(request.matches[1], response); });
     http.set_error_handler([](const Request&, Response& response) {
       if (!response.body.empty()) return;
-      SendLine(response, response.status, response.status == kNotFound ? "There is nothing here" : "Request refused");
+      SendLine(response, response.status,
+               response.status == backend::kNotFound ? "There is nothing here" : "Request refused");
     });
     http.set_payload_max_length(kLargestBody);
     http.set_tcp_nodelay(true);
@@ -94,7 +93,7 @@ struct Backend::Server {
     const std::optional<std::string> body = ReadBody(request, response, reader);
     if (!body) return;
     const backend::Api::Reply reply = api.Answer(request.path, *body, SessionOf(request));
-    if (reply.status != 200) return SendLine(response, reply.status, reply.body);
+    if (reply.status != backend::kOk) return SendLine(response, reply.status, reply.body);
     if (!reply.session.empty()) {
       response.set_header("Set-Cookie", fmt::format("{}{}; HttpOnly; SameSite=Strict", kCookie, reply.session));
     }
@@ -102,7 +101,8 @@ struct Backend::Server {
   }
 
   void SendBundle(const std::string& name, Response& response) const {
-    if (!std::filesystem::is_regular_file(bundles / name)) return SendLine(response, kNotFound, "No such bundle");
+    if (!std::filesystem::is_regular_file(bundles / name))
+      return SendLine(response, backend::kNotFound, "No such bundle");
     response.body = ReadFileIfPresent(bundles / name).value();
     response.set_header("Content-Type", "application/octet-stream");
   }

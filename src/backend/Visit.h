@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "backend/Account.h"
+#include "backend/HttpStatus.h"
 #include "engine/records/Json.h"
 #include "online/protocol/DateTime.h"
 
@@ -30,7 +31,6 @@ struct Refusal : std::runtime_error {
   int status;
 };
 
-inline constexpr int kBadRequest = 400;
 inline constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 template <class T>

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/MenuManager.h"
 #include "frame/LocalizationManager.h"
+#include "frame/MenuManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
 
@@ -19,7 +19,8 @@ std::string NameOf(const EnemySetting& enemy) { return Localize("Mobs", enemy.en
 
 // Fills the marks "<stem0>", "<stem1>" and so on from one field of each entry.
 template <class Entry, class Value>
-std::string FillNumbered(std::string text, std::string_view stem, const std::vector<Entry>& entries, Value Entry::*field) {
+std::string FillNumbered(std::string text, std::string_view stem, const std::vector<Entry>& entries,
+                         Value Entry::*field) {
   for (std::size_t index = 0; index < entries.size(); ++index) {
     const std::string mark = fmt::format("<{}{}>", stem, index);
     text = FillPlaceholders(text, {{mark, entries[index].*field}});
@@ -51,7 +52,7 @@ void ShowDescriptionOf(const EnemySetting& enemy) {
 }  // namespace
 
 std::string MobAbilityDescription(const EnemySetting& enemy, const MobAbilityClass& ability) {
-  const std::string text = Localize("Skills", ability.abilityDescription_key);
+  std::string text = Localize("Skills", ability.abilityDescription_key);
   switch (ability.type) {
     case AbilityType::evasion:
       return FillNumbered(text, "chance", ability.evasionAbility, &EvasionAbility::evasionChance);
@@ -59,22 +60,17 @@ std::string MobAbilityDescription(const EnemySetting& enemy, const MobAbilityCla
       if (ability.mobSpawnTrigger == SpawnTrigger::on_distance) break;
       return FillPlaceholders(
           text, {{"<name0>", NameOf(enemy)}, {"<num>", ability.mobCount}, {"<name1>", NameOf(*ability.mobToSpawn)}});
-    case AbilityType::multiple_attacks:
-      return FillPlaceholders(text, {{"<num>", ability.attackCount}});
+    case AbilityType::multiple_attacks: return FillPlaceholders(text, {{"<num>", ability.attackCount}});
     case AbilityType::area_attack_on_death:
       return FillPlaceholders(text, {{"<name>", NameOf(enemy)}, {"<num0>", ability.attackRaduis}, {"<num1>", 1}});
-    case AbilityType::revive:
-      return FillPlaceholders(text, {{"<chance>", ability.reviveChance}});
+    case AbilityType::revive: return FillPlaceholders(text, {{"<chance>", ability.reviveChance}});
     case AbilityType::protection:
       return FillPlaceholders(text, {{"<num>", 2}, {"<name>", NameOf(*ability.protectorToSpawn)}});
     case AbilityType::distance_attack:
       return FillNumbered(text, "num", ability.distanceAttackAbilities, &DistanceAttackAbility::distance);
-    case AbilityType::remove_aim:
-      return FillPlaceholders(text, {{"<chance>", ability.removeAimChance}});
-    case AbilityType::reduce_damage:
-      return ReductionLines(ability.reduceDamageAbilities);
-    case AbilityType::none:
-      break;
+    case AbilityType::remove_aim: return FillPlaceholders(text, {{"<chance>", ability.removeAimChance}});
+    case AbilityType::reduce_damage: return ReductionLines(ability.reduceDamageAbilities);
+    case AbilityType::none: break;
   }
   return text;
 }

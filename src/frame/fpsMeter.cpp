@@ -15,7 +15,8 @@ void fpsMeter::Update() {
   timer += Time::RealDelta();
   if (timer < frequency) return;
 
-  fps = std::accumulate(fpsList.begin(), fpsList.end(), 0L) / std::ssize(fpsList);
+  const long wholeMean = std::accumulate(fpsList.begin(), fpsList.end(), 0L) / std::ssize(fpsList);
+  fps = static_cast<float>(wholeMean);
   text->text = FloatText(fps) + " FPS";
   fpsList.clear();
   timer = 0;

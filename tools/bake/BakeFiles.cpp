@@ -23,7 +23,7 @@ void WriteWhole(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
   const fs::path draft = fmt::format("{}.{}.draft", file.string(), gettid());
   std::ofstream stream(draft, std::ios::binary);
-  stream.write(bytes.data(), std::ssize(bytes));
+  stream << bytes;
   stream.close();
   if (!stream) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
   fs::rename(draft, file);

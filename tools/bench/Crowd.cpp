@@ -38,7 +38,8 @@ class Walker : public Component {
     while (true) {
       const Vec2 position = MoveTowards(Owner().Position(), path_[next_], Time::Delta());
       Owner().SetPosition(position);
-      if (SamePosition(position, path_[next_]) && ++next_ == path_.size()) {
+      if (SamePosition(position, path_[next_])) ++next_;
+      if (next_ == path_.size()) {
         Owner().SetPosition(path_.front());
         next_ = 1;
       }

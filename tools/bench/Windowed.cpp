@@ -1,6 +1,5 @@
 // The benchmarks that open a real window.
 
-#include <SDL_video.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -158,8 +157,7 @@ double BenchIdle(const Game::Options& options) {
     return spent.process / spent.wall * 100;
   };
   leaveAlone("shown");
-  // The game takes a hidden window for a minimised one, and hiding needs no window manager.
-  SDL_HideWindow(Renderer::Get().NativeWindow());
+  showing.window.Hide();
   showing.playtest.Wait(0.05);
   return leaveAlone("minimised");
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Curves.h"
+
 namespace wk {
 namespace {
 
@@ -17,10 +19,7 @@ float Octave(int x, int y, int spacing) {
   const auto corner = [&](int right, int up) {
     return Scramble(((y / spacing + up) % count * count + (x / spacing + right) % count) * 31 + spacing) * 2 - 1;
   };
-  const auto eased = [&](int at) {
-    const float t = static_cast<float>(at % spacing) / spacing;
-    return t * t * (3 - 2 * t);
-  };
+  const auto eased = [&](int at) { return SmoothStep(static_cast<float>(at % spacing) / spacing); };
   return Lerp(Lerp(corner(0, 0), corner(1, 0), eased(x)), Lerp(corner(0, 1), corner(1, 1), eased(x)), eased(y));
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/terrain/Noise.h"
+#include "engine/core/Curves.h"
 
 namespace wk {
 namespace {
@@ -33,18 +34,15 @@ std::vector<Segment> RoadSegments(const BattleMap& map) {
   std::vector<Segment> segments;
   for (const MapSpawner& spawner : map.spawners) {
     const auto point = [&](std::size_t index) { return OnGround(spawner.ground[index].Position()); };
-    Vec2 pen = point(0);
-    const auto lineTo = [&](Vec2 to) { segments.push_back({std::exchange(pen, to), to}); };
+    std::vector<Vec2> path{point(0)};
     for (std::size_t index = 1; index + 1 < spawner.ground.size(); ++index) {
       const Vec2 corner = point(index);
       const Vec2 in = MoveTowards(corner, point(index - 1), kRounding);
       const Vec2 out = MoveTowards(corner, point(index + 1), kRounding);
-      for (int step = 0; step <= kCornerSteps; ++step) {
-        const float t = static_cast<float>(step) / kCornerSteps;
-        lineTo(Lerp(Lerp(in, corner, t), Lerp(corner, out, t), t));
-      }
+      AppendBend(path, in, corner, out, kCornerSteps);
     }
-    lineTo(point(spawner.ground.size() - 1));
+    path.push_back(point(spawner.ground.size() - 1));
+    for (std::size_t index = 1; index < path.size(); ++index) segments.push_back({path[index - 1], path[index]});
   }
   return segments;
 }

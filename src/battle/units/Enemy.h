@@ -113,7 +113,6 @@ class Enemy : public Component {
   Vec2 Position() const { return Owner().Position(); }
   Vec2 HitPosition() const { return hitPoint->Position(); }
   Skeleton& ShownView() const;
-  bool FrontShown() const { return frontShown_; }
 
   void InitEnemy(int firstWaypoint = 0);
   void SetupEffectsWithGlobalMods();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Curves.h"
+
 namespace wk {
 namespace {
 
@@ -28,7 +30,7 @@ float Curve::At(float fraction, float neutral) const {
   if (ease == Ease::step) return from.y;
   const float span = to.x - from.x, t = (fraction - from.x) / span;
   if (ease == Ease::linear) return Lerp(from.y, to.y, t);
-  return Lerp(from.y, to.y, t * t * (3 - 2 * t)) +
+  return Lerp(from.y, to.y, SmoothStep(t)) +
          span * t * (1 - t) * (SlopeAtKey(keys, next - 1) * (1 - t) - SlopeAtKey(keys, next) * t);
 }
 

@@ -15,7 +15,6 @@ class AudioSource : public Component {
 
   float Volume() const { return volume_; }
   void SetVolume(float volume);
-  bool Loop() const { return loop_; }
   void SetLoop(bool loop);
   // Seconds into the clip.
   double Position() const;

@@ -22,7 +22,7 @@ struct Touch {
 };
 
 // A letter or digit key is its lower-case character: Key{'w'}.
-enum class Key : int { space = ' ', escape = 256, enter, backspace, erase, left, right, home, end, paste };
+enum class Key : int { none = 0, space = ' ', escape = 256, enter, backspace, erase, left, right, home, end, paste };
 
 // What the player did this frame. The window or a script feeds events at any time; BeginFrame publishes them.
 class Input : public Service<Input> {
@@ -32,7 +32,7 @@ class Input : public Service<Input> {
   // One typed text or one key press, so that an editor can replay a frame's typing in order.
   struct Keystroke {
     std::string text;
-    Key key{};
+    Key key = Key::none;
   };
 
   // In the order in which they began. A lifted touch stays for the one frame that reports it.

@@ -111,6 +111,8 @@ void Window::WaitForNextFrame() {
   std::this_thread::sleep_until(nextFrame_);
 }
 
+void Window::Hide() { SDL_HideWindow(renderer_.NativeWindow()); }
+
 void Window::HandleWindow(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;

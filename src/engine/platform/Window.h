@@ -28,6 +28,9 @@ class Window {
   // Sleeps out the rest of the frame at the screen's target frame rate, or longer while minimised.
   void WaitForNextFrame();
 
+  // It counts as minimised from then on. Unlike minimising, this needs no window manager.
+  void Hide();
+
   // As of the last PumpEvents.
   bool QuitRequested() const { return quitRequested_; }
   bool Focused() const { return focused_; }

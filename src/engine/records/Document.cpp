@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/HexColor.h"
 #include "engine/records/Shape.h"
 
 namespace wk {
@@ -14,9 +15,9 @@ namespace {
 
 constexpr std::string_view kMergeKey = "<<";
 
-template <class T, class... Base>
-bool ParseWhole(std::string_view text, T& value, Base... base) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
 }
 
@@ -103,11 +104,9 @@ class Reader {
 
   Color Colour(const Document& node) {
     const std::string_view text = Text(node);
-    std::uint32_t bits = 0;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) || !ParseWhole(text.substr(1), bits, 16)) {
-      Expected(node, R"(a colour, "#rrggbb" or "#rrggbbaa")");
-    }
-    return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, (bits & 0xff) / 255.f);
+    const std::optional<Color> colour = text.starts_with('#') ? ParseHexColor(text.substr(1)) : std::nullopt;
+    if (!colour) Expected(node, R"(a colour, "#rrggbb" or "#rrggbbaa")");
+    return *colour;
   }
 
   void ReadEnumeration(const Document& node, const Shape& shape, void* value) {

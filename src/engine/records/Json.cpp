@@ -6,6 +6,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/HexColor.h"
 #include "engine/records/Document.h"
 
 namespace wk {
@@ -48,11 +49,6 @@ std::string RealText(const void* value) {
   return fmt::to_string(number);
 }
 
-std::string ColourText(Color color) {
-  const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return fmt::format(R"("#{:02x}{:02x}{:02x}{:02x}")", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
-}
-
 // What stands between the brackets of a record or a container.
 std::string Entries(const Shape& shape, const void* value) {
   std::string entries;
@@ -92,7 +88,7 @@ std::string WriteJson(const Shape& shape, const void* value) {
     case real: return RealText<float>(value);
     case real64: return RealText<double>(value);
     case text: return Quoted(*static_cast<const std::string*>(value));
-    case color: return ColourText(*static_cast<const Color*>(value));
+    case color: return fmt::format(R"("#{:08x}")", RgbaOf(*static_cast<const Color*>(value)));
     case record:
     case map: return '{' + Entries(shape, value) + '}';
     case tuple:

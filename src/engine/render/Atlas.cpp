@@ -93,7 +93,7 @@ Atlas::Place Atlas::Reserve(int width, int height) {
   }
 }
 
-Vec2 Atlas::WhiteUv() { return Vec2(kWhiteSide / 2) / Vec2(kPageWidth, kPageHeight); }
+Vec2 Atlas::WhiteUv() { return Vec2(kWhiteSide / 2.f) / Vec2(kPageWidth, kPageHeight); }
 
 bool Atlas::IsPage(const Texture* texture) const {
   return std::ranges::any_of(pages_, [&](const auto& page) { return &page->texture == texture; });

@@ -18,6 +18,7 @@ namespace wk::gl {
   F(Uniform2f) F(UseProgram) F(VertexAttribPointer) F(Viewport)
 // clang-format on
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it is the name that is declared.
 #define WK_GL_DECLARE(name) inline decltype(&::gl##name) name = nullptr;
 WK_GL_FUNCTIONS(WK_GL_DECLARE)
 #undef WK_GL_DECLARE

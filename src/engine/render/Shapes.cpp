@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/core/Curves.h"
 #include "engine/render/DrawList.h"
 
 namespace wk {
@@ -24,8 +25,6 @@ struct Station {
 std::vector<Station> stations, dashStations;
 std::vector<Vertex> vertices;
 std::vector<int> indices;
-
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 float SignedArea(std::span<const Vec2> outline) {
   float twice = 0;
@@ -191,21 +190,6 @@ std::vector<Vec2> EllipsePoints(Vec2 halfAxes, int count) {
   std::vector<Vec2> points;
   for (int at = 0; at < count; ++at) points.push_back(DirectionOf(360.f * at / count) * halfAxes);
   return points;
-}
-
-// Catmull-Rom.
-std::vector<Vec2> SmoothLoop(std::span<const Vec2> points, int steps) {
-  std::vector<Vec2> curve;
-  const std::size_t count = points.size();
-  for (std::size_t at = 0; at < count; ++at) {
-    const Vec2 a = points[(at + count - 1) % count], b = points[at];
-    const Vec2 c = points[(at + 1) % count], d = points[(at + 2) % count];
-    for (int step = 0; step < steps; ++step) {
-      const float t = static_cast<float>(step) / steps;
-      curve.push_back(b + t / 2 * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
-    }
-  }
-  return curve;
 }
 
 }  // namespace wk

@@ -31,7 +31,5 @@ void DrawPolygon(DrawList& list, std::span<const Vec2> outline, std::span<const 
 // Three indices a triangle. The outline may be concave and run either way round, but must not cross itself.
 std::vector<int> Triangulate(std::span<const Vec2> outline);
 std::vector<Vec2> EllipsePoints(Vec2 halfAxes, int count = 64);
-// A smooth closed curve through the points, `steps` points for each of them.
-std::vector<Vec2> SmoothLoop(std::span<const Vec2> points, int steps = 8);
 
 }  // namespace wk

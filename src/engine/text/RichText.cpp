@@ -3,18 +3,14 @@
 #include <fmt/format.h>
 #include <utf8cpp/utf8.h>
 
-#include <charconv>
+#include "engine/core/HexColor.h"
 
 namespace wk {
 namespace {
 
 std::optional<Color> ParseColor(std::string digits) {
   std::erase_if(digits, [](char c) { return c == '\'' || c == '"' || c == '#'; });
-  if (digits.size() == 6) digits += "ff";
-  std::uint32_t rgba = 0;
-  const char* end = digits.data() + digits.size();
-  if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) return {};
-  return Color::Hex(rgba >> 8, (rgba & 0xff) / 255.f);
+  return ParseHexColor(digits);
 }
 
 // The tags that are open at some point of a text.
@@ -65,8 +61,7 @@ std::string PlainText(std::string_view text) {
 }
 
 std::string Colored(std::string_view text, Color color) {
-  const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b), text);
+  return fmt::format("<color=#{:06X}>{}</color>", RgbaOf(color) >> 8, text);
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

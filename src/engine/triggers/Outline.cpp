@@ -5,12 +5,12 @@
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "engine/core/Curves.h"
+
 namespace wk {
 namespace {
 
 constexpr std::array<Vec2, 4> kSquare{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
-
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // The normal of `edge` on the side of `towards`.
 Vec2 NormalTowards(Vec2 edge, Vec2 towards) {

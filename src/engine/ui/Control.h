@@ -32,8 +32,6 @@ class Control : public Widget {
 
  protected:
   static constexpr float kFingerSize = 96;
-
-  Vec2 ToLocal(Vec2 screenPoint) const { return Owner().Transform().Inverse().Point(screenPoint); }
 };
 
 // Hands the touches on its box to the game's components.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Curves.h"
 #include "engine/render/DrawList.h"
 
 namespace wk {
@@ -24,9 +25,7 @@ std::vector<Vec2> WithRoundCorners(const std::vector<Vec2>& points, float radius
     const Vec2 corner = points[i];
     const Vec2 in = MoveTowards(corner, Lerp(corner, points[i - 1], 0.5f), radius);
     const Vec2 out = MoveTowards(corner, Lerp(corner, points[i + 1], 0.5f), radius);
-    for (float step = 0; step <= kSteps; ++step) {
-      path.push_back(Lerp(Lerp(in, corner, step / kSteps), Lerp(corner, out, step / kSteps), step / kSteps));
-    }
+    AppendBend(path, in, corner, out, kSteps);
   }
   path.push_back(points.back());
   return path;

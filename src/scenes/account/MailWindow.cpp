@@ -101,7 +101,7 @@ void AddMail(const Menu& menu) {
 
   mail.mailLeftObject = AddLetterPane(window.body, mail);
   mail.updateLeftObject = AddNewsPane(window.body, mail);
-  menu.Opener("MailButton").OnClick([] { MenuManager::instance->OpenNormalPanel("Mail"); });
+  menu.OpenWith("MailButton", "Mail");
 }
 
 }  // namespace wk

@@ -91,7 +91,7 @@ void AddRating(const Menu& menu) {
   AddLabel(window.body, {"BookPanel", "made_up"}, Style::note);
 
   rating.otherProfileManager = AddOtherProfile(menu);
-  menu.Opener("RatingButton").OnClick([] { MenuManager::instance->OpenNormalPanel("Rating"); });
+  menu.OpenWith("RatingButton", "Rating");
 }
 
 }  // namespace wk

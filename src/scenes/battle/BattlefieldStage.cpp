@@ -10,11 +10,11 @@
 #include "battle/terrain/Scenery.h"
 #include "battle/units/BattleLayers.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/SortOrder.h"
+#include "scenes/battle/FieldPieces.h"
 #include "state/config/Schema.h"
 
 namespace wk {
@@ -135,9 +135,7 @@ BattlefieldStage::Portal AddPortal(Object& parent, const MapSpawner& spawner, in
     arch.localScale.x = spawner.ground[1].column < cell.column ? -1 : 1;
     Animate(arch, "biomes/common/portal");
     arch.Add<SortOrder>(true, 0.3f);
-    Particles& sparks = portal.sparks->Add<Particles>("battlefield/portal");
-    sparks.sortingLayer = SortingLayer::effects;
-    sparks.realTime = true;
+    AddParticles(*portal.sparks, "battlefield/portal").realTime = true;
   }
   for (const MapTeleport& teleport : spawner.teleports) {
     portal.entries.push_back(&AddTeleportRing(object, "in", teleport.from, teleport.element));

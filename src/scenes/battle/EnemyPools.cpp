@@ -4,10 +4,10 @@
 #include "battle/units/MobProjectile.h"
 #include "battle/units/Spot.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/particles/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/triggers/Trigger.h"
 #include "scenes/battle/EnemyTemplates.h"
+#include "scenes/battle/FieldPieces.h"
 #include "state/DataManager.h"
 #include "state/MissionProgress.h"
 #include "state/config/Settings.h"
@@ -22,7 +22,7 @@ constexpr float kEffectSeconds = 1.6f;
 // The effect of that name in content/particles/enemies.yaml, played once.
 Template EffectTemplate(const std::string& name) {
   return {name, [name](Object& object) {
-            object.Add<Particles>("enemies/" + name).sortingLayer = SortingLayer::effects;
+            AddParticles(object, "enemies/" + name);
             object.Add<PoolObject>().timeToPool = kEffectSeconds;
           }};
 }
@@ -37,9 +37,7 @@ Template SpotTemplate(const TemplateName& name) {
 
 Template ShotTemplate(const EnemySetting& kind) {
   return {kind.look.projectile, [&kind](Object& object) {
-            Particles& trail = object.Add<Particles>("enemies/shot-trail");
-            trail.color = DataManager::setting->elementLight[kind.element];
-            trail.sortingLayer = SortingLayer::effects;
+            AddParticles(object, "enemies/shot-trail").color = DataManager::setting->elementLight[kind.element];
             object.Add<SpriteRenderer>(kind.look.projectile).sortingLayer = SortingLayer::effects;
             Trigger& tip = object.Add<Trigger>(Outline::Circle(0.1f));
             tip.watches = TriggerTag::castle;
@@ -66,7 +64,7 @@ Template TeleportEffectTemplate() { return EffectTemplate("teleport"); }
 
 Template WaveRewardHintTemplate() {
   return {"WaveRewardHint", [](Object& object) {
-            object.Add<Particles>("enemies/wave-reward").sortingLayer = SortingLayer::hints;
+            AddParticles(object, "enemies/wave-reward", SortingLayer::hints);
             object.Add<PlaysOnce>();
           }};
 }
@@ -90,11 +88,9 @@ std::vector<const EnemySetting*> EnemyKindsOf(const MissionSetting& mission) {
 
 std::vector<PoolManager::PoolPart> EnemyPools(const MissionSetting& mission) {
   std::vector<PoolManager::PoolPart> pools;
-  const auto add = [&pools](Template prefab) {
-    const auto sameName = [&](const PoolManager::PoolPart& part) { return part.prefab.name == prefab.name; };
-    if (std::ranges::none_of(pools, sameName)) pools.push_back({std::move(prefab), kReadyCopies, {}});
-  };
-  for (const char* effect : {"spawn", "teleport", "revive", "vanish", "shot-hit", "castle-hurt"}) add(EffectTemplate(effect));
+  const auto add = [&pools](Template prefab) { AddPool(pools, std::move(prefab), kReadyCopies); };
+  for (const char* effect : {"spawn", "teleport", "revive", "vanish", "shot-hit", "castle-hurt"})
+    add(EffectTemplate(effect));
   for (const EnemySetting* kind : EnemyKindsOf(mission)) {
     add(EnemyTemplate(*kind));
     if (!kind->look.projectile.empty()) add(ShotTemplate(*kind));

@@ -7,11 +7,11 @@
 #include "battle/units/HealthBar.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/particles/Particles.h"
 #include "engine/render/Rig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/triggers/Trigger.h"
 #include "scenes/battle/EnemyTemplates.h"
+#include "scenes/battle/FieldPieces.h"
 #include "state/DataManager.h"
 #include "state/config/Schema.h"
 #include "state/config/Settings.h"
@@ -33,7 +33,7 @@ struct Build {
   float effectScale;
 };
 
-Object& AddPoint(Object& parent, std::string name, Vec2 position, float scale = 1) {
+Object& AddAnchor(Object& parent, std::string name, Vec2 position, float scale = 1) {
   Object& point = parent.AddChild(std::move(name));
   point.localPosition = position;
   point.localScale = Vec2(scale);
@@ -42,13 +42,14 @@ Object& AddPoint(Object& parent, std::string name, Vec2 position, float scale = 
 
 Skeleton& AddView(Object& figure, std::string name, const SpriteName& rig, const EnemySetting& kind) {
   Skeleton& view = figure.AddChild(std::move(name)).Add<Skeleton>(rig);
+  if (!view.CurrentRig()) throw std::runtime_error(kind.id + " needs a rig, and '" + rig + "' is none");
   view.sortingLayer = kind.moveType == MoveType::fly ? SortingLayer::flying : SortingLayer::standing;
   return view;
 }
 
 Object& AddShotPoint(Object& figure, const Skeleton& view) {
   const char* marker = view.CurrentRig()->IndexOf("shot") >= 0 ? "shot" : "hit";
-  return AddPoint(figure, "ShotPoint", view.Marker(marker) / kArtPixelsPerUnit);
+  return AddAnchor(figure, "ShotPoint", view.Marker(marker) / kArtPixelsPerUnit);
 }
 
 // The body faces left until it is mirrored, and the rigs are drawn facing right.
@@ -66,7 +67,7 @@ Build AddBody(Enemy& enemy, const EnemySetting& kind) {
   const float artWidth = front.CurrentRig()->bounds.Size().x;
   const Build build{artWidth * 0.5f * toUnits, front.Marker("hit").y * toUnits, front.Marker("bar").y * toUnits,
                     std::clamp(artWidth * look.scale / kUsualWidth, 0.7f, 1.6f)};
-  enemy.hitPoint = AddPoint(*enemy.parent, "HitPoint", {0, build.hitHeight}, build.effectScale);
+  enemy.hitPoint = AddAnchor(*enemy.parent, "HitPoint", {0, build.hitHeight}, build.effectScale);
   return build;
 }
 
@@ -81,14 +82,14 @@ void AddTriggers(Enemy& enemy, const Build& build) {
 }
 
 Object& AddMark(Object& parent, std::string name, Sprite sprite, float scale, int layer) {
-  Object& mark = AddPoint(parent, std::move(name), {0, 0}, scale);
+  Object& mark = AddAnchor(parent, std::move(name), {0, 0}, scale);
   mark.Add<SpriteRenderer>(sprite).sortingLayer = layer;
   mark.SetActive(false);
   return mark;
 }
 
 void AddBarAndMarks(Enemy& enemy, const Build& build) {
-  enemy.canvas = AddPoint(enemy.Owner(), "Canvas", {0, build.barHeight});
+  enemy.canvas = AddAnchor(enemy.Owner(), "Canvas", {0, build.barHeight});
   const bool champion = enemy.setting->rank == kChampionRank;
   const Vec2 barSize = champion ? Vec2{2, 0.32f} : Vec2{std::clamp(build.width, 0.7f, 1.4f), 0.22f};
   enemy.healthBar = enemy.canvas->Add<HealthBar>(barSize);
@@ -99,16 +100,15 @@ void AddBarAndMarks(Enemy& enemy, const Build& build) {
 
   enemy.poisonSprite = "icons/status-poison";
   enemy.burnSprite = "icons/status-burn";
-  Object& icons = AddPoint(*enemy.canvas, "Icons", {0, 0.38f});
+  Object& icons = AddAnchor(*enemy.canvas, "Icons", {0, 0.38f});
   enemy.healthIcon = AddMark(icons, "Cursed", "icons/status-curse", kIconScale, SortingLayer::bars);
   enemy.slowIcon = AddMark(icons, "Slowed", "icons/status-slow", kIconScale, SortingLayer::bars);
   enemy.poisonIcon = AddMark(icons, "Ailing", enemy.poisonSprite, kIconScale, SortingLayer::bars);
 
   Object& selection = enemy.Owner().AddChild("Selection");
-  Particles& ring = AddPoint(selection, "Ring", {0, 0}, build.effectScale).Add<Particles>("enemies/selection");
-  ring.sortingLayer = SortingLayer::marks;
-  ring.realTime = true;
-  AddPoint(selection, "Arrow", {0, build.barHeight + 0.6f}, 0.7f).Add<SpriteRenderer>("ui/arrow-down").sortingLayer =
+  Object& ring = AddAnchor(selection, "Ring", {0, 0}, build.effectScale);
+  AddParticles(ring, "enemies/selection", SortingLayer::marks).realTime = true;
+  AddAnchor(selection, "Arrow", {0, build.barHeight + 0.6f}, 0.7f).Add<SpriteRenderer>("ui/arrow-down").sortingLayer =
       SortingLayer::hints;
   selection.SetActive(false);
   enemy.mobSelection = selection;
@@ -133,7 +133,7 @@ void AddEffects(Enemy& enemy, const EnemySetting& kind, const Build& build) {
   effect.hitColor = Color::Hex(0xff8070);
 
   Object& chest = *enemy.hitPoint;
-  Object& ground = AddPoint(*enemy.parent, "Ground", {0, 0}, build.effectScale);
+  Object& ground = AddAnchor(*enemy.parent, "Ground", {0, 0}, build.effectScale);
   effect.burnEffect = {AddSleeping(chest, "burn")};
   effect.poisonEffect = {AddSleeping(chest, "poison")};
   effect.sickEffect = {AddSleeping(chest, "curse"), AddSleeping(ground, "curse-circle", SortingLayer::marks)};

@@ -56,20 +56,14 @@ Node Popping(Node node) {
   return node;
 }
 
-Node AddParticles(Node parent, const char* effect) {
-  const Node particles = Place(AddBox(parent, "Particles").Size(0), 0);
-  particles.Add<ParticleImage>(effect);
-  return particles;
-}
-
 // The emblem over its title. It opens in the middle of the screen, and a result with figures then makes room for them.
 Node AddHerald(Node parent, const Mood& mood, const char* clipSet = "result-herald") {
   const Node herald = AddBox(parent, "Herald").Fill();
-  AddParticles(herald, mood.air);
-  const Node arms = Place(AddBox(herald, "Arms").Size(0), kEmblemY);
+  AddParticleImage(herald, "Particles", mood.air);
+  const Node arms = AddPoint(herald, "Arms", {0, kEmblemY});
   Place(AddGlow(arms, 1000, mood.light, "ui/rays").Named("Rays"), 0).Add<Animator>("turning");
   Place(AddGlow(arms, 760, mood.light), 0);
-  const Node emblem = Place(AddBox(arms, "Emblem").Size(0), 0);
+  const Node emblem = AddPoint(arms, "Emblem");
   emblem->localScale = Vec2{kEmblemScale};
   emblem.Add<SkeletonImage>(mood.emblem);
   emblem.Add<EmblemPlayer>();
@@ -89,7 +83,7 @@ RewardItem& AddTrophy(Node row) {
   const Node content = Popping(AddBox(slot, "Content").Fill());
   Place(AddGlow(content, 240), 0);
   const Node cell = Place(AddCell(content), 0);
-  AddParticles(content, "ui/burst");
+  AddParticleImage(content, "Particles", "ui/burst");
   cell["Back"].Tint({});
   cell["Rim"].Hidden();
 
@@ -120,7 +114,7 @@ CountUp& MakeCounter(Node holder, Node label) {
   CountUp& counter = holder.Add<CountUp>();
   holder.Add<Animator>("result-counter");
   counter.countText = label;
-  counter.particlesObj = AddParticles(holder, "results/counted").Hidden();
+  counter.particlesObj = AddParticleImage(holder, "Particles", "results/counted").Hidden();
   return counter;
 }
 

@@ -10,11 +10,10 @@
 #include "battle/units/BattleLayers.h"
 #include "battle/units/Castle.h"
 #include "battle/units/Detector.h"
-#include "engine/particles/Particles.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/triggers/Trigger.h"
 #include "scenes/battle/Battlefield.h"
+#include "scenes/battle/FieldPieces.h"
 #include "scenes/battle/Magic.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
@@ -33,19 +32,6 @@ constexpr float kAfterglowSeconds = 3;
 const Stroke kBoltStrokes[] = {Stroke::Even(0.3f, Color::Hex(0x3858C8)), Stroke::Even(0.19f, Color::Hex(0xFFE040)),
                                Stroke::Even(0.07f, Color{})};
 
-Particles& AddParticles(Object& object, const std::string& effect, int layer) {
-  Particles& particles = object.Add<Particles>(effect);
-  particles.sortingLayer = layer;
-  return particles;
-}
-
-LineRenderer& AddLine(Object& object, Stroke stroke, int layer) {
-  LineRenderer& line = object.Add<LineRenderer>();
-  line.stroke = stroke;
-  line.sortingLayer = layer;
-  return line;
-}
-
 // The particles' object will be scaled by the spell's measure times `factor`.
 void ScaleWith(SpellVisualEffect& effect, Particles& particles, ControlParameter measure, float factor = 1) {
   effect.particleParameterDatas.push_back({.particleSystem = particles,
@@ -59,17 +45,17 @@ void ScaleWith(SpellVisualEffect& effect, Particles& particles, ControlParameter
 SpellVisualEffect& AddAreaEffect(Object& object, const std::string& name, const SpellSetting& spell) {
   SpellVisualEffect& effect = object.Add<SpellVisualEffect>();
   AddParticles(object, name + "-ground", SortingLayer::marks).playOnEnable = false;
-  Particles& air = AddParticles(object, name, SortingLayer::effects);
+  Particles& air = AddParticles(object, name);
   air.playOnEnable = false;
   if (spell.areaRadius > 0) ScaleWith(effect, air, ControlParameter::radius, 1 / spell.areaRadius);
   return effect;
 }
 
 void BuildFlight(Object& object, const SpellSetting& spell) {
-  AddParticles(object, spell.flyEffect, SortingLayer::effects);
+  AddParticles(object, spell.flyEffect);
   SpellTrail& trail = object.Add<SpellTrail>();
   if (spell.targetCount == 0) return;
-  for (const Stroke& stroke : kBoltStrokes) trail.bolt.lines.push_back(AddLine(object, stroke, SortingLayer::effects));
+  for (const Stroke& stroke : kBoltStrokes) trail.bolt.lines.push_back(AddLine(object, stroke));
 }
 
 void BuildSpell(Object& object, const SpellSetting& setting) {
@@ -128,7 +114,7 @@ void AddAimLine(SpellManager& manager) {
   line.SetActive(false);
   manager.lineEffect = line.Add<SpellVisualEffect>();
   manager.lineBand = AddLine(line, {1, 1, kAimGold.WithAlpha(0.1f), kAimGold.WithAlpha(0.55f)}, SortingLayer::marks);
-  manager.lineArrows = AddLine(line, Stroke::Even(0.9f, Color{}), SortingLayer::effects);
+  manager.lineArrows = AddLine(line, Stroke::Even(0.9f, Color{}));
   manager.lineArrows->stroke.sprite = "spells/effects/aim-arrow";
   manager.lineBand->worldSpace = manager.lineArrows->worldSpace = false;
 }
@@ -136,8 +122,7 @@ void AddAimLine(SpellManager& manager) {
 Template CastFlashTemplate(const SpellSetting& spell) {
   return {spell.startEffect, [&spell](Object& object) {
             object.Add<PoolObject>().timeToPool = kCastFlashSeconds;
-            AddParticles(object, "spells/cast", SortingLayer::effects).color =
-                DataManager::setting->elementLight[spell.element];
+            AddParticles(object, "spells/cast").color = DataManager::setting->elementLight[spell.element];
           }};
 }
 
@@ -165,13 +150,9 @@ void BuildSpells(Object& parent, const Battlefield& field) {
 
 std::vector<PoolManager::PoolPart> SpellPools() {
   std::vector<PoolManager::PoolPart> pools{{{kProjectile, BuildProjectile}, 2}};
-  const auto add = [&pools](Template effect) {
-    const auto name = [](const PoolManager::PoolPart& part) { return part.prefab.name; };
-    if (!effect.name.empty() && std::ranges::count(pools, effect.name, name) == 0) pools.push_back({effect, 0});
-  };
   for (const auto& [index, spell] : DataManager::setting->spellSettingsDict) {
-    add(CastFlashTemplate(*spell));
-    add(HitTemplate(*spell));
+    AddPool(pools, CastFlashTemplate(*spell), 0);
+    AddPool(pools, HitTemplate(*spell), 0);
   }
   return pools;
 }

@@ -5,10 +5,9 @@
 #include "battle/units/Detector.h"
 #include "battle/units/Projectile.h"
 #include "battle/units/ProjectileLook.h"
-#include "engine/particles/Particles.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/triggers/Trigger.h"
+#include "scenes/battle/FieldPieces.h"
 #include "scenes/battle/TowerTemplates.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
@@ -30,13 +29,6 @@ Object& AddSensor(Object& object, Projectile& projectile, Detector::Type type, f
   return sensor;
 }
 
-LineRenderer& AddBoltLine(Object& object, float width, Color color) {
-  LineRenderer& line = object.AddChild("Bolt").Add<LineRenderer>();
-  line.stroke = Stroke::Even(width, color);
-  line.sortingLayer = SortingLayer::effects;
-  return line;
-}
-
 void BuildProjectile(Object& object, const TowerSetting& kind, Sprite picture) {
   Projectile& projectile = object.Add<Projectile>();
   projectile.hitEffect = HitName(kind);
@@ -50,20 +42,17 @@ void BuildProjectile(Object& object, const TowerSetting& kind, Sprite picture) {
   look.projectile = projectile;
   look.arc = kind.isAreaDamage ? kShellArc : 0;
   if (kind.attackType == AttackType::chain) {
-    look.bolt.lines = {AddBoltLine(object, 0.2f, Color::Hex(0x9A78FF)),
-                       AddBoltLine(object, 0.08f, Color::Hex(0xFFFFFF))};
+    look.bolt.lines = {AddLine(object.AddChild("Bolt"), Stroke::Even(0.2f, Color::Hex(0x9A78FF))),
+                       AddLine(object.AddChild("Bolt"), Stroke::Even(0.08f, Color::Hex(0xFFFFFF)))};
   }
-  look.trail = object.AddChild("Trail").Add<Particles>(kind.look.art + "-trail");
-  look.trail->sortingLayer = SortingLayer::effects;
+  look.trail = AddParticles(object.AddChild("Trail"), kind.look.art + "-trail");
   look.picture = object.AddChild("Picture");
   look.picture->Add<SpriteRenderer>(picture).sortingLayer = SortingLayer::effects;
 }
 
 Particles& AddBurst(Object& object, const std::string& effect, float seconds) {
   object.Add<PoolObject>().timeToPool = seconds;
-  Particles& particles = object.AddChild("Burst").Add<Particles>(effect);
-  particles.sortingLayer = SortingLayer::effects;
-  return particles;
+  return AddParticles(object.AddChild("Burst"), effect);
 }
 
 void BuildHit(Object& object, const TowerSetting& kind) {
@@ -77,7 +66,7 @@ void BuildHit(Object& object, const TowerSetting& kind) {
 std::vector<PoolManager::PoolPart> TowerPools() {
   std::vector<PoolManager::PoolPart> pools;
   const auto add = [&](std::string name, std::function<void(Object&)> build) {
-    pools.push_back({.prefab = {std::move(name), std::move(build)}, .count = kFirstCopies});
+    AddPool(pools, {std::move(name), std::move(build)}, kFirstCopies);
   };
   add(BuildManager::kDemolishEffect,
       [](Object& object) { AddBurst(object, BuildManager::kDemolishEffect, 1).realTime = true; });

@@ -7,12 +7,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/particles/Particles.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/triggers/Trigger.h"
 #include "frame/SortOrder.h"
+#include "scenes/battle/FieldPieces.h"
 #include "scenes/kit/Style.h"
 
 namespace wk {
@@ -41,9 +41,8 @@ Object& AddPart(Object& parent, std::string name, Vec2 artPosition = {0, 0}, boo
 }
 
 Particles& AddEffect(Object& parent, const std::string& effect, int layer = SortingLayer::effects) {
-  Particles& particles = AddPart(parent, effect).Add<Particles>(effect);
+  Particles& particles = AddParticles(AddPart(parent, effect), effect, layer);
   particles.playOnEnable = false;
-  particles.sortingLayer = layer;
   return particles;
 }
 

@@ -5,8 +5,8 @@
 #include "battle/units/BattleLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
+#include "scenes/battle/FieldPieces.h"
 #include "scenes/battle/Magic.h"
 
 namespace wk {
@@ -30,8 +30,7 @@ const std::map<Biome, float> kBiomeShare{{Biome::valley, 1},     {Biome::forest,
 
 void BuildWeatherEffect(Object& object, const std::string& name, const ColorGrade& clearLight) {
   WeatherEffect& weather = object.Add<WeatherEffect>();
-  weather.ps = object.AddChild("Sky").Add<Particles>(name);
-  weather.ps->sortingLayer = SortingLayer::weather;
+  weather.ps = AddParticles(object.AddChild("Sky"), name, SortingLayer::weather);
   weather.anim = object.Add<Animator>("gusts");
   weather.sound = object.Add<AudioSource>();
   weather.sound->SetClip(AudioClip("weather-" + name.substr(name.find('/') + 1)));

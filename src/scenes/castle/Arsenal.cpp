@@ -18,14 +18,6 @@ constexpr int kSkillSlots = 4;
 constexpr float kPreviewScale = 1.9f;
 constexpr int kPreviewLevel = 2;
 
-// A point that other things are measured from.
-Node AddPoint(Node parent, std::string name, Vec2 place = {0, 0}) {
-  return AddBox(parent, std::move(name)).Size(0).At(Align::centre, place);
-}
-
-// At its own size, with its pivot on the parent's centre.
-Node AddStanding(Node parent, Sprite sprite) { return AddImage(parent, sprite).At(Align::centre, sprite.Bounds().Centre()); }
-
 void BuildPreview(Node root, const TowerSetting& kind) {
   const TowerLook& look = kind.look;
   ArsenalCustomization& preview = root.Size(0).Add<ArsenalCustomization>();
@@ -43,9 +35,8 @@ void BuildPreview(Node root, const TowerSetting& kind) {
   preview.anim1 = AddPoint(body, "Plain", top).Add<SkeletonImage>(look.art + "/top");
   preview.anim2 = AddPoint(body, "Skilled", top).Hidden().Add<SkeletonImage>(look.art + "/top-skilled");
   preview.objToOpenWithSkill.push_back(AddStanding(body, "towers/standards").Hidden());
-  const Node sparkle = AddPoint(body, "Sparkle", top);
+  const Node sparkle = AddParticleImage(body, "Sparkle", "ui/sparkle", top);
   sparkle->localScale = Vec2(0.5f);
-  sparkle.Add<ParticleImage>("ui/sparkle");
   preview.particles = sparkle;
   preview.animIsLoop = !preview.anim1->Has("attack");
   preview.animName = preview.animIsLoop ? "idle" : "attack";
@@ -94,8 +85,12 @@ void AddCarousel(Node room, ArsenalManager& arsenal) {
 
   const Node buttons = AddRow(room, 420).At(Align::centre, {0, -290});
   arsenal.turnButtons = buttons;
-  AddRoundButton(buttons, "icons/left", Face::plain, 92).Named("Previous").OnClick(arsenal, [&arsenal] { arsenal.Turn(-1); });
-  AddRoundButton(buttons, "icons/right", Face::plain, 92).Named("Next").OnClick(arsenal, [&arsenal] { arsenal.Turn(1); });
+  AddRoundButton(buttons, "icons/left", Face::plain, 92).Named("Previous").OnClick(arsenal, [&arsenal] {
+    arsenal.Turn(-1);
+  });
+  AddRoundButton(buttons, "icons/right", Face::plain, 92).Named("Next").OnClick(arsenal, [&arsenal] {
+    arsenal.Turn(1);
+  });
 }
 
 void BuildSkillLine(Object& object) {
@@ -121,7 +116,8 @@ void AddSummary(Node side, ArsenalManager& arsenal) {
   AddHeading(panel, {"Arsenal", "enhancements"});
   arsenal.scrollSkillParent = AddColumn(panel, 0).Grow();
   arsenal.scrollSkillItemPref = {"Enhancement", BuildSkillLine};
-  arsenal.openInfoButton = AddButton(panel, {"Arsenal", "details"}).Named("More").Width(400).OnClick(arsenal, &ArsenalManager::OnSelect);
+  arsenal.openInfoButton =
+      AddButton(panel, {"Arsenal", "details"}).Named("More").Width(400).OnClick(arsenal, &ArsenalManager::OnSelect);
 }
 
 void AddDetails(Node side, ArsenalManager& arsenal) {
@@ -189,7 +185,7 @@ void AddArsenal(const Menu& menu) {
   AddSkillSlots(hall.room, arsenal);
   AddSummary(hall.side, arsenal);
   AddDetails(hall.side, arsenal);
-  menu.Opener("ArsenalButton").OnClick([] { MenuManager::instance->OpenNormalPanel("Arsenal"); });
+  menu.OpenWith("ArsenalButton", "Arsenal");
 }
 
 }  // namespace wk

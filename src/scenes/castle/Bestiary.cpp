@@ -51,7 +51,7 @@ void AddBestiary(const Menu& menu) {
   AddEnemyDetails(hall.side, bestiary);
   bestiary.closedSidepanel =
       AddHintPanel(hall.side, "icons/question", {"Bestiary", "unmet"}, {"Bestiary", "unmet_hint"});
-  menu.Opener("BestiaryButton").OnClick([] { MenuManager::instance->OpenNormalPanel("Bestiary"); });
+  menu.OpenWith("BestiaryButton", "Bestiary");
 }
 
 }  // namespace wk

@@ -30,15 +30,16 @@ void AddCityHall(const Menu& menu) {
   const UpgradeWindowParts parts = LayOutUpgradeWindow(window.body, hall, Workers::builders, "buildings/backdrop-day");
   parts.details["UpButton"].OnClick(hall, &BuildScienceManager::UpBuilding);
 
-  hall.scrollPoint = AddTree(parts.trees, kBuildings, kRowHeight, [&](Node node, const std::string& id) -> UpgradeTile& {
-    const auto& building = DataManager::setting->catalog.At<BuildScienceSetting>(id);
-    auto& tile = MakeTile<BuildingTile>(node, BackdropOf(building), std::ssize(building.buildScienceLevels));
-    tile.setting = &building;
-    hall.items.push_back(tile);
-    return tile;
-  });
+  hall.scrollPoint =
+      AddTree(parts.trees, kBuildings, kRowHeight, [&](Node node, const std::string& id) -> UpgradeTile& {
+        const auto& building = DataManager::setting->catalog.At<BuildScienceSetting>(id);
+        auto& tile = MakeTile<BuildingTile>(node, BackdropOf(building), std::ssize(building.buildScienceLevels));
+        tile.setting = &building;
+        hall.items.push_back(tile);
+        return tile;
+      });
 
-  menu.Opener("CityHallButton").OnClick([] { MenuManager::instance->OpenNormalPanel("CityHall"); });
+  menu.OpenWith("CityHallButton", "CityHall");
 }
 
 }  // namespace wk

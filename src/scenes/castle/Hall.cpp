@@ -11,7 +11,7 @@ HallParts LayOutHall(Node body, Sprite picture, float sideWidth) {
   AddCover(board, picture).Fill(7);
   const Node room = AddBox(board, "Room").Fill(7);
   room.Add<Mask>();
-  AddBox(room, "Dust").Add<ParticleImage>("ui/motes");
+  AddParticleImage(room, "Dust", "ui/motes");
   AddImage(board, "ui/inset-frame").Fill();
   return {main, room, AddBox(body, "Side").Width(sideWidth)};
 }
@@ -27,7 +27,8 @@ Node AddHintPanel(Node side, Sprite icon, Words title, Words hint) {
   return panel;
 }
 
-void AddNotBuiltModal(const Menu& menu, std::string name, const char* category, Sprite building, void (MenuManager::*showBuilding)()) {
+void AddNotBuiltModal(const Menu& menu, std::string name, const char* category, Sprite building,
+                      void (MenuManager::*showBuilding)()) {
   const Node body = menu.Modal(std::move(name), {category, "title"}).body;
   AddIcon(body, building, 260);
   AddLabel(body, {category, "not_built"}, Style::message).Named("Message");

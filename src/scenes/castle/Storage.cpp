@@ -79,7 +79,7 @@ void AddStorage(const Menu& menu) {
   storage.emptyPanel = AddHintPanel(hall.side, "items/chest", {"Storage", "empty"}, {"Storage", "empty_hint"});
 
   AddNotBuiltModal(menu, "Modal No Academy", "Academy", "buildings/academy", &MenuManager::ShowAcademyBuilding);
-  menu.Opener("StorageButton").OnClick([] { MenuManager::instance->OpenNormalPanel("Storage"); });
+  menu.OpenWith("StorageButton", "Storage");
 }
 
 }  // namespace wk

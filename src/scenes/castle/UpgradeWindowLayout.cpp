@@ -96,13 +96,6 @@ Node AddDetailsPanel(Node side, Sprite backdrop) {
   return panel;
 }
 
-Node AddFadingButton(Node parent, Words words, Face face) {
-  const Node button = AddButton(parent, std::move(words), face);
-  button.Add<CanvasGroup>();
-  button.Get<Button>().greysOut = false;
-  return button;
-}
-
 UpgradeWindowParts LayOutUpgradeWindow(Node body, UpgradeWindow& window, Workers workers, Sprite backdrop) {
   body.Row(18);
   window.sidePanelAnim = body.Add<Animator>("folding-side");

@@ -20,7 +20,5 @@ UpgradeWindowParts LayOutUpgradeWindow(Node body, UpgradeWindow& window, Workers
 
 // A column that opens with a picture ("Icon") over a ribbon ("Name").
 Node AddDetailsPanel(Node side, Sprite backdrop);
-// A main button that fades instead of turning grey, by its CanvasGroup.
-Node AddFadingButton(Node parent, Words words, Face face);
 
 }  // namespace wk

@@ -143,7 +143,7 @@ void AddRoutines(Node page) {
 void AddMotion(Node page) {
   // Below `field` a unit is one of the world's.
   constexpr float kUnit = 80;
-  const Node field = AddBox(AddBox(page).Grow(), "Field").Size(0).At(Align::centre);
+  const Node field = AddPoint(AddBox(page).Grow(), "Field");
   field->localScale = Vec2(kUnit);
   const auto addMover = [field](const char* icon) {
     const Node mover = AddIcon(field, icon, 80).At(Align::centre);
@@ -159,7 +159,7 @@ void AddMotion(Node page) {
   hunter.Add<TestFollow>().speed = 4;
   Test_Aim& aim = hunter.Add<Test_Aim>();
   aim.target = quarry;
-  aim.center = AddBox(hunter, "Center").Size(0).At(Align::centre);
+  aim.center = AddPoint(hunter, "Center");
   aim.circle = AddImage(*aim.center, "ui/circle").Size(360).At(Align::centre).Tint(Palette::bad.WithAlpha(0.5f));
   aim.circle->fill = Image::Fill::radial;
   aim.circle->fillAmount = 0;

@@ -62,6 +62,13 @@ Node AddSmallButton(Node parent, Words words, Face face, Sprite icon) {
   return Captioned(button.Row(8).Pad({20, 0, 20, 8}), std::move(words), Style::name, icon);
 }
 
+Node AddFadingButton(Node parent, Words words, Face face) {
+  const Node button = AddButton(parent, std::move(words), face);
+  button.Add<CanvasGroup>();
+  button.Get<Button>().greysOut = false;
+  return button;
+}
+
 Node AddRoundButton(Node parent, Sprite icon, Face face, float size) {
   const Node button = AddImage(parent, FaceSprite("button-round", face)).Named(ShortName(icon)).Size(size);
   AddIcon(button, icon, size * 0.54f).At(Align::centre, {0, size * 0.015f});

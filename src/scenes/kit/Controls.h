@@ -15,6 +15,8 @@ enum class Face { confirm, fight, secondary, plain };
 Node AddButton(Node parent, Words words, Face face = Face::confirm, Sprite icon = {});
 Node AddSmallButton(Node parent, Words words, Face face = Face::secondary, Sprite icon = {});
 
+// A main button that fades instead of turning grey, by its CanvasGroup.
+Node AddFadingButton(Node parent, Words words, Face face);
 // Both are named after their "Icon": icons/close makes "close".
 Node AddRoundButton(Node parent, Sprite icon, Face face = Face::plain, float size = 108);
 // A bare picture.

@@ -168,6 +168,15 @@ Node AddBox(Node parent, std::string name) {
 
 Node AddRow(Node parent, float spacing, Vec2 align) { return AddBox(parent, "Row").Row(spacing, align); }
 Node AddColumn(Node parent, float spacing, Vec2 align) { return AddBox(parent, "Column").Column(spacing, align); }
+Node AddPoint(Node parent, std::string name, Vec2 place) {
+  return AddBox(parent, std::move(name)).Size(0).At(Align::centre, place);
+}
+
+Node AddScreenCover(Node parent, std::string name) {
+  constexpr float kBeyondAnyScreen = 8000;
+  return AddBox(parent, std::move(name)).Size(kBeyondAnyScreen).At(Align::centre);
+}
+
 Node AddSpring(Node parent) { return AddBox(parent, "Spring").Grow(); }
 
 }  // namespace wk

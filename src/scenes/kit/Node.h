@@ -99,6 +99,10 @@ Node AddCanvas(Node parent, std::string name, int sortingOrder = 0);
 Node AddBox(Node parent, std::string name = "Box");
 Node AddRow(Node parent, float spacing = 12, Vec2 align = Align::centre);
 Node AddColumn(Node parent, float spacing = 12, Vec2 align = Align::top);
+// A box of no size that other things are measured from; `place` counts from its parent's centre.
+Node AddPoint(Node parent, std::string name, Vec2 place = {0, 0});
+// Reaches past every edge of the screen from wherever its parent is, to catch the taps beside that.
+Node AddScreenCover(Node parent, std::string name);
 // Pushes its neighbours in a row or column apart.
 Node AddSpring(Node parent);
 

@@ -1,5 +1,6 @@
 #include "scenes/kit/Pieces.h"
 
+#include "engine/particles/Particles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/LocalizedText.h"
@@ -61,6 +62,18 @@ Node AddIcon(Node parent, Sprite sprite, float size) {
 
 Node AddCover(Node parent, Sprite sprite) {
   return Fitted(AddImage(parent, sprite), Image::Fit::cover).Named("Back").Fill();
+}
+
+Node AddStanding(Node parent, Sprite sprite, Vec2 place) {
+  const Node image = AddImage(parent, sprite).Size(sprite.Size().x, sprite.Size().y).At(Align::centre, place);
+  image.Get<Box>().pivot = sprite.Pivot() / sprite.Size();
+  return image;
+}
+
+Node AddParticleImage(Node parent, std::string name, std::string_view effect, Vec2 place) {
+  const Node point = AddPoint(parent, std::move(name), place);
+  point.Add<ParticleImage>(effect);
+  return point;
 }
 
 Node AddGlow(Node parent, float size, Color color, Sprite shape) {

@@ -35,6 +35,10 @@ Node AddImage(Node parent, Sprite sprite = {});
 Node AddIcon(Node parent, Sprite sprite = {}, float size = 52);
 // Covers its parent, cropped to keep its shape.
 Node AddCover(Node parent, Sprite sprite = {});
+// At its own size, with its pivot on a place measured from its parent's centre.
+Node AddStanding(Node parent, Sprite sprite, Vec2 place = {0, 0});
+// An effect of content/particles that plays around such a place whenever it is shown.
+Node AddParticleImage(Node parent, std::string name, std::string_view effect, Vec2 place = {0, 0});
 // Light added behind a prize or a flame.
 Node AddGlow(Node parent, float size, Color color = Palette::highlight, Sprite shape = "ui/glow");
 // A faint print on parchment. Add it before the words.

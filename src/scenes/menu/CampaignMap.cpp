@@ -132,7 +132,7 @@ void AddCampaignMap(Object& scene, const Menu& menu) {
   AddLand(map, layout);
 
   const Node canvas = AddCanvas(scene, "MapCanvas", MapScroll::kMapCanvasOrder);
-  const Node overlay = AddBox(canvas, "MapOverlay").Size(0).At(Align::centre);
+  const Node overlay = AddPoint(canvas, "MapOverlay");
   overlay.Add<MapOverlay>().cam = camera;
   // A name plate travels with the finger that pans from it. Taking the drag here keeps that from being a click.
   overlay.Add<TouchArea>().onDrag.Add([] {});

@@ -32,7 +32,7 @@ void AddDifficultyChoice(Node body) {
   manager.currentColor = Palette::main;
   manager.closedColor = Palette::locked;
   const auto close = [] { DiffButtonManager::instance->ShowDiffPopup(false); };
-  manager.closePopupObj = AddBox(choice, "CloseDifficulties").Size(8000).At(Align::centre).OnClick(close).Hidden();
+  manager.closePopupObj = AddScreenCover(choice, "CloseDifficulties").OnClick(close).Hidden();
 
   const Node label = AddImage(choice, "ui/button-small-wood").Named("Difficulty").Fill().Row(10).Pad({20, 0, 18, 8});
   label.OnClick(manager, &DiffButtonManager::SwitchShowPopup);
@@ -93,7 +93,7 @@ void AddFightButton(const Menu& menu, MissionDescription& card) {
   card.energyPriceText = AddLabel(price, {}, Style::number).FontSize(38);
   card.startMissionButton = button;
   fight.price = price;
-  fight.Particles = AddBox(button, "Burst").Size(0).At(Align::centre).Hidden().Add<ParticleImage>("ui/burst");
+  fight.Particles = AddParticleImage(button, "Burst", "ui/burst").Hidden();
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ constexpr std::array kNumerals = {"I", "II", "III", "IV", "V", "VI", "VII"};
 // Plates are read from afar, while the whole kingdom is in view.
 constexpr float kPlateScale = 1.9f;
 
-Node AddPoint(Node parent, std::string name) { return AddBox(parent, std::move(name)).Size(0).At(Align::centre); }
-
 LevelItem::Look FlagLook(const std::string& prefix) {
   return {prefix + "banner-locked",   prefix + "banner-open",     prefix + "banner-completed",
           prefix + "pedestal-normal", prefix + "pedestal-locked", prefix + "pedestal-mastered"};
@@ -42,7 +40,8 @@ void AddFlag(Node levels, int number, Vec2 place) {
   pointer.Add<Animator>("map-pointer");
   flag.bannerSelected = pointer;
   for (int star = 0; star < kDifficultyCount; ++star) {
-    const Node icon = AddIcon(root, "icons/star", 36).CentredAt(Align::centre, {(star - 1) * 30, star == 1 ? -29 : -22});
+    const Node icon =
+        AddIcon(root, "icons/star", 36).CentredAt(Align::centre, {(star - 1) * 30, star == 1 ? -29 : -22});
     icon->localRotation = (star - 1) * 12;
     flag.stars.push_back(icon);
   }
@@ -86,12 +85,6 @@ void AddNamePlate(Node overlay, Chapter& chapter, const ChapterLayout& layout) {
 }
 
 }  // namespace
-
-Node AddStanding(Node parent, Sprite sprite, Vec2 place) {
-  const Node image = AddImage(parent, sprite).Size(sprite.Size().x, sprite.Size().y).At(Align::centre, place);
-  image.Get<Box>().pivot = sprite.Pivot() / sprite.Size();
-  return image;
-}
 
 void AddChapterMarkers(Node overlay, Chapter& chapter, const ChapterLayout& layout) {
   AddNamePlate(overlay, chapter, layout);

@@ -60,4 +60,8 @@ Node Menu::Opener(std::string_view name, int buildingIndex) const {
   return button;
 }
 
+void Menu::OpenWith(std::string_view button, std::string window) const {
+  Opener(button).OnClick([window = std::move(window)] { MenuManager::instance->OpenNormalPanel(window); });
+}
+
 }  // namespace wk

@@ -32,6 +32,8 @@ struct Menu {
   Node Opener(std::string_view name) const;
   // As above; it looks grey until that building stands.
   Node Opener(std::string_view name, int buildingIndex) const;
+  // Shows such a button and has it open a normal window.
+  void OpenWith(std::string_view button, std::string window) const;
 };
 
 }  // namespace wk

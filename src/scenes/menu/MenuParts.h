@@ -15,8 +15,6 @@ void AddChapterMarkers(Node overlay, Chapter& chapter, const ChapterLayout& layo
 // The Fight button, and what slides in with a chapter: its title, the way back and the mission card.
 void AddChapterInterface(const Menu& menu);
 void AddTown(const Menu& menu);
-// A picture at its own size, with its pivot on a place measured from its parent's centre.
-Node AddStanding(Node parent, Sprite sprite, Vec2 place = {0, 0});
 
 void AddMenuHeader(const Menu& menu);
 void AddMenuButtons(const Menu& menu);

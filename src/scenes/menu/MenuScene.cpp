@@ -32,7 +32,7 @@ Node AddMenuScroll(Node canvas, MenuManager& manager) {
   const WindowParts scroll = AddScrollFrame(canvas, "Scroll", {});
   scroll.title.Hidden();
   scroll.close.OnClick(manager, &MenuManager::CloseScrollPanel);
-  const Node shade = AddBox(scroll.root, "Shade").Size(8000).At(Align::centre);
+  const Node shade = AddScreenCover(scroll.root, "Shade");
   shade.Add<Backdrop>().color = Palette::dim;
   shade.OnClick(manager, &MenuManager::CloseScrollPanel).Get<Button>().showsPress = false;
   shade->SetSiblingIndex(0);

@@ -25,7 +25,7 @@ void AddTown(const Menu& menu) {
       MenuManager::instance->ShowBuilding(building.itemName);
     });
   }
-  AddBox(town, "Motes").Size(0).At(Align::centre).Add<ParticleImage>("ui/motes");
+  AddParticleImage(town, "Motes", "ui/motes");
 
   static constexpr ResourceType kRare[] = {ResourceType::drawing, ResourceType::talant_medal};
   AddResourceBar(menu.castleView, kRare, false).At(Align::top_right, {-24, -104});

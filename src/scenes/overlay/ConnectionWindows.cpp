@@ -25,7 +25,7 @@ Node AddNoConnectionAlert(Node canvas) {
   const WindowParts window = AddModal(canvas, "No Connection Alert", {"SingletoneModals", "no_connection_title"});
   window.close.Hidden();
   // Nothing done after this could be saved, so it keeps all touches to itself, whatever becomes of the shared tint.
-  AddBox(window.root, "Blocker").Size(8000).At(Align::centre).Solid()->SetSiblingIndex(0);
+  AddScreenCover(window.root, "Blocker").Solid()->SetSiblingIndex(0);
   AddIcon(window.body, "items/no-connection", 220);
   AddLabel(window.body, {"SingletoneModals", "no_connection_text"}, Style::message);
   AddButton(window.body, {"SingletoneModals", "quit"}, Face::fight)

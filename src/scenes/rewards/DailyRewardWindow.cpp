@@ -33,7 +33,7 @@ RewardGalleryItem& AddChestCard(Node row) {
 void AddDailyReward(const Menu& menu) {
   const WindowParts window = menu.Dialog("DailyReward", {"DailyReward", "title"}, {1720, 850});
   DailyRewardManager& manager = window.root.Add<DailyRewardManager>();
-  menu.Opener("DailyRewardButton").OnClick([] { MenuManager::instance->OpenNormalPanel("DailyReward"); });
+  menu.OpenWith("DailyRewardButton", "DailyReward");
 
   AddLabel(window.body, {"DailyReward", "rules"});
   const Node days = AddRow(window.body, 20).Named("Days").Grow();

@@ -23,7 +23,7 @@ void BuildPrize(Object& object) {
   const Node cell = AddBox(prize, "Cell").At(Align::top);
   AddGlow(cell, 290, Color::Hex(0xFFC850, 0.5f));
   FillRewardCell(cell, item, 150);
-  AddBox(cell, "Burst").Size(0).At(Align::centre).Add<ParticleImage>("ui/burst");
+  AddParticleImage(cell, "Burst", "ui/burst");
   item.nameText = AddLabel(prize, {}, Style::label).Wrap().Along(Align::bottom, 62).Aligned(Align::top);
 }
 
@@ -36,7 +36,7 @@ void AddBurstingChest(Node column, GiveRewardManager& manager) {
   manager.openChestImage = open;
   manager.ordinaryChest = {"items/chest", "items/chest-open"};
   manager.premiumChest = {"items/chest-premium", "items/chest-premium-open"};
-  AddBox(open, "Burst").Size(0).At(Align::centre).Add<ParticleImage>("ui/burst").Owner().localScale = {2, 2};
+  AddParticleImage(open, "Burst", "ui/burst")->localScale = {2, 2};
   stage.Add<Animator>("reward-chest");
 }
 
@@ -48,7 +48,7 @@ void AddRewardPanel(const Menu& menu) {
   panel.Get<Backdrop>().color = Palette::dim.WithAlpha(0.9f);
   panel.Add<PanelAudioLink>(PanelAudioLink::PanelType::panel);
   manager.rewardPanel = panel;
-  AddBox(panel, "Motes").Size(0).At(Align::centre).Add<ParticleImage>("ui/motes");
+  AddParticleImage(panel, "Motes", "ui/motes");
 
   const Node column = AddColumn(panel, 22, Align::centre).At(Align::centre).Pad({0, 110, 0, 0});
   AddBurstingChest(column, manager);

@@ -10,7 +10,7 @@ Node AddShine(Node parent, float size) {
   const Node shine = AddBox(parent, "Shine").Size(size).At(Align::centre);
   AddGlow(shine, size, Color::Hex(0xFFC850, 0.55f), "ui/rays").Add<Animator>("turning");
   AddGlow(shine, size * 0.7f, Color::Hex(0xFFB030, 0.6f)).Add<Animator>("pulse");
-  AddBox(shine, "Sparkles").Size(0).At(Align::centre).Add<ParticleImage>("ui/sparkle");
+  AddParticleImage(shine, "Sparkles", "ui/sparkle");
   return shine;
 }
 

@@ -45,9 +45,7 @@ Node AddChestCard(Node row, int chest, const char* aboutKey, ShopManager::ChestL
   AddLabel(card, {"Modals", setting.chestTitle_key}, Style::button);
   const Node showcase = AddShowcase(card, look.closedSprite, 340, light);
   look.image = showcase["Icon"];
-  const Node effect = AddBox(showcase, "Sparkles").Size(10).At(Align::centre, {0, 30}).Hidden();
-  effect.Add<ParticleImage>("ui/sparkle");
-  look.effect = effect;
+  look.effect = AddParticleImage(showcase, "Sparkles", "ui/sparkle", {0, 30}).Hidden();
   AddLabel(card, {"Shop", aboutKey}).Height(110);
 
   const Node buttons = AddRow(card, 18).Named("Buttons");

@@ -16,7 +16,7 @@ void BuildStartScreen(Object& scene) {
   const Node screen = AddBox(canvas, "Screen").Fill().Hidden();
   screen.Add<Animator>("start-screen");
   AddCover(screen, "start/background");
-  AddBox(screen, "Motes").Size(0).At(Align::centre).Add<ParticleImage>("ui/motes");
+  AddParticleImage(screen, "Motes", "ui/motes");
   AddIcon(screen, "start/logo", kLogoWidth).Named("Title").CentredAt(Align::centre, {0, 320});
   AddButton(screen, {"IntroScene", "play"}, Face::confirm, "icons/swords")
       .Named("Play")

@@ -96,7 +96,7 @@ Node AddHighlight(Node panel, TutorialManager& tutorial) {
   const Node highlight = AddBox(panel, "Highlight").Size(0).CentredAt(Align::bottom);
   highlight.OnClick(tutorial, &TutorialManager::TapHighlight);
   AddImage(highlight, "tutorial/highlight").Fill(-34).Add<Animator>("tutorial-highlight");
-  const Node pointer = AddBox(highlight, "Pointer").Size(0).At(Align::centre);
+  const Node pointer = AddPoint(highlight, "Pointer");
   AddImage(pointer, "tutorial/pointer").At(Align::bottom, {14, -12}).Add<Animator>("tutorial-pointer");
   tutorial.pointer = pointer;
   return highlight;

@@ -75,6 +75,8 @@ TEST(Content, FaultsNameTheirFileAndLine) {
       {{"settings/z.yaml", "\nmaxMana: 1"}, "settings/z.yaml:2: ", "another file gives this"},
       {{"towers/a.yaml", "\nbuildIcon: lost"}, "towers/a.yaml:2: ", "no picture art/lost.svg"},
       {{"spells/a.yaml", "\nhitEffect: spells/lost"}, "spells/a.yaml:2: ", "no particle effect 'spells/lost'"},
+      {{"towers/a.yaml", "\nlook: {art: a}"}, "towers/a.yaml:2: ", "shotPoints is missing"},
+      {{"enemies/z.yaml", "bat:\n  look: {scale: 2}"}, "enemies/z.yaml:2: ", "rig is missing"},
       {{"towers/a.yaml", "\nidleSound: lost"}, "towers/a.yaml:2: ", "no sound 'lost'"},
       {{"towers/a.yaml", "\ntowerName_key: lost"},
        "towers/a.yaml:2: ",

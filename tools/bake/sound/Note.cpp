@@ -5,6 +5,7 @@
 #include <span>
 
 #include "bake/sound/Filters.h"
+#include "engine/core/Curves.h"
 #include "engine/core/Math.h"
 
 namespace wk::sound {
@@ -52,7 +53,7 @@ class Drift {
       place_ = 0;
       from_ = std::exchange(to_, dice_.Signed());
     }
-    return Lerp(from_, to_, place_ * place_ * (3 - 2 * place_));
+    return Lerp(from_, to_, SmoothStep(place_));
   }
 
  private:
@@ -85,8 +86,8 @@ Samples Oscillate(const Layer& layer, float shift, Dice& dice) {
   float held = 0;
   for (std::size_t i = 0; i < note.size(); ++i) {
     const float progress = static_cast<float>(i) / note.size();
-    const float bend = layer.vibrato.depth * SineOfTurns(1.0 * i * layer.vibrato.rate / kSampleRate) +
-                       layer.rough * roughness.Next();
+    const float bend =
+        layer.vibrato.depth * SineOfTurns(1.0 * i * layer.vibrato.rate / kSampleRate) + layer.rough * roughness.Next();
     const float step = SweepAt(layer.pitch, progress) * shift * std::exp2(bend / 12) / kSampleRate;
     const double phase = turns + layer.fm.depth * (1 - progress) * SineOfTurns(turns * layer.fm.rate) / (2 * kPi);
     turns += step;
@@ -171,8 +172,8 @@ Samples SynthesiseNote(const Layer& layer, float shift, Dice& dice) {
   const float lowResonance = layer.bandpass.empty() ? layer.resonance : 0.7f;
   note = Filtered(std::move(note), layer.bandpass, shift, layer.resonance, &Filter::Bands::band);
   note = Filtered(std::move(note), layer.lowpass, shift, lowResonance, &Filter::Bands::low);
-  note = Filtered(std::move(note), layer.highpass.empty() ? Sweep{28} : layer.highpass, shift, 0.7f,
-                  &Filter::Bands::high);
+  note =
+      Filtered(std::move(note), layer.highpass.empty() ? Sweep{28} : layer.highpass, shift, 0.7f, &Filter::Bands::high);
   ApplyEnvelope(note, layer, dice);
   return note;
 }

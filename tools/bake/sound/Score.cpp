@@ -86,6 +86,7 @@ class ScratchFile {
 std::string ToMidi(const std::string& abc) {
   const ScratchFile source, midi, report;
   const std::string command = fmt::format("abc2midi {} -o {} >{} 2>&1", source.Path(), midi.Path(), report.Path());
+  // NOLINTNEXTLINE(bugprone-command-processor): the command holds nothing but the numbers of descriptors.
   const bool ran = source.Write(abc) && std::system(command.c_str()) == 0;
   // The converter only warns of a bar that is too long, and plays on out of step.
   static const std::regex complaint(R"((?:Error|Warning) in line-char (\d+)-\d+ : (.*))");

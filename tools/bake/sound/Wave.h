@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace wk::sound {
+#include "engine/audio/Recording.h"
 
-inline constexpr int kSampleRate = 44100;
+namespace wk::sound {
 
 inline std::size_t FramesIn(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate + 0.5); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fmt/format.h"
+#include <fmt/format.h>
 
 #include <set>
 #include <string>
@@ -30,7 +30,7 @@ class ContentCheck {
   // Blames `value` unless the rule holds, and gives whether it does.
   template <class T>
   bool That(bool holds, const T& value, std::string_view rule) {
-    if (!holds) faults.push_back(fmt::format("{}: {}", sources.PlaceOf(&value, sizeof(value)), rule));
+    if (!holds) faults.push_back(fmt::format("{}: {}", sources.PlaceOf(&value, sizeof(T)), rule));
     return holds;
   }
 

@@ -44,6 +44,7 @@ void CheckAbility(ContentCheck& check, const MobAbilityClass& ability) {
 void CheckEnemy(ContentCheck& check, const EnemySetting& enemy) {
   check.Text("Mobs", enemy.enemyName_key);
   check.Given(enemy.icon, "icon");
+  check.Given(enemy.look.rig, "rig");
   check.Positive(enemy.health, "health");
   check.Positive(enemy.moveSpeed, "moveSpeed");
   check.Within(enemy.rank, 1, check.settings.rankAbilities.size(), "rank");

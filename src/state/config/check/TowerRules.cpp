@@ -45,10 +45,12 @@ void CheckUniqueBuilding(ContentCheck& check, const TowerSetting& tower) {
 void CheckTower(ContentCheck& check, const TowerSetting& tower) {
   check.Text("Fortifications", tower.towerName_key);
   check.Text("Fortifications", tower.towerDescription_key);
+  check.Given(tower.look.art, "art");
   for (const Resource& price : tower.price) check.Bundle(price);
   if (tower.type == TowerType::unique) return CheckUniqueBuilding(check, tower);
 
   check.Given(tower.buildIcon, "buildIcon");
+  check.Given(tower.look.shotPoints, "shotPoints");
   check.Given(tower.buildScienceSetting, "buildScienceSetting");
   CheckEveryLevel(check, tower.towerRadius, "towerRadius");
   CheckSkills(check, tower);
