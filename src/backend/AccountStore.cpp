@@ -115,7 +115,8 @@ AccountStore::AccountStore(const fs::path& file) : soleUser_(file.string() + ".l
   try {
     connection_ = std::make_unique<Connection>(file.string());
   } catch (const std::exception& error) {
-    throw StorageError(fmt::format("Cannot open the accounts in {}: {}. The file is left as it is.", file.string(), error.what()));
+    throw StorageError(
+        fmt::format("Cannot open the accounts in {}: {}. The file is left as it is.", file.string(), error.what()));
   }
 }
 

@@ -22,7 +22,8 @@ CurrentEnergy GetEnergy(Visit& visit, const GetInfo_small&) {
   return {visit.id, account.energyCap, account.energy, static_cast<int>(milliseconds)};
 }
 
-// The client counts energy by its own clock and may be a point ahead, so spending more than there is takes what is there.
+// The client counts energy by its own clock and may be a point ahead, so spending more than there is takes what is
+// there.
 void SpendEnergy(Visit& visit, const GetInfoP1_small& request) {
   Account& account = visit.account;
   const std::int64_t spent = InRange("value", request.value, -account.energyCap, account.energyCap);

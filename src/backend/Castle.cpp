@@ -26,7 +26,8 @@ void StartWork(Visit& visit, Upgrades& upgrades, const GetInfoP2_big& request, c
   const int id = request.value1;
   if (!setting) throw Refusal(kBadRequest, fmt::format("value1 is {}, which names nothing", id));
   const int reached = upgrades.running.contains(id) ? upgrades.running[id].level : ValueOr(upgrades.levels, id, 0);
-  const int level = InRange("value2", request.value2, 1, std::min<int>(reached + 1, setting->buildScienceLevels.size()));
+  const int level =
+      InRange("value2", request.value2, 1, std::min<int>(reached + 1, setting->buildScienceLevels.size()));
   // A request is sent again when its answer was lost.
   if (level <= reached) return;
 

@@ -10,10 +10,10 @@
 #include "frame/LocalizationManager.h"
 #include "frame/SceneLoader.h"
 #include "online/LoginManager.h"
+#include "state/DataManager.h"
 #include "state/config/ScienceSetting.h"
 #include "state/config/Settings.h"
 #include "state/config/SpellSetting.h"
-#include "state/DataManager.h"
 #include "store/AnalyticsManager.h"
 
 namespace wk {

@@ -34,7 +34,8 @@ void carousel::Cell::SetSkillStars(int maxValue, int curValue) {
 void Example01::SetupScroll(const std::vector<TowerData>& data) {
   cellParent->DestroyChildren();
   cells.clear();
-  for (const TowerData& tower : data) cells.emplace_back(cellPref.Instantiate<carousel::Cell>(*cellParent))->UpdateContent(tower);
+  for (const TowerData& tower : data)
+    cells.emplace_back(cellPref.Instantiate<carousel::Cell>(*cellParent))->UpdateContent(tower);
   scrollView->content->size.x = scrollView->pageSize * static_cast<float>(data.size() - 1);
 }
 

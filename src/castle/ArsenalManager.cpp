@@ -30,7 +30,9 @@ bool ArsenalManager::TowerIsOpen(const TowerSetting& tower) {
   return DataManager::instance->Level(*tower.buildScienceSetting) >= 0;
 }
 
-const TowerSetting& ArsenalManager::CurrentTower() const { return *DataManager::setting->towerSettings.at(curTowerIndex); }
+const TowerSetting& ArsenalManager::CurrentTower() const {
+  return *DataManager::setting->towerSettings.at(curTowerIndex);
+}
 
 void ArsenalManager::OnEnable() {
   Listen(carousel::Cell::OnSelect, &ArsenalManager::SetCurCellIndex);
@@ -87,7 +89,8 @@ void ArsenalManager::OnMoveLevelSlider() {
 void ArsenalManager::SetupScroll() {
   std::vector<Example01::TowerData> towers;
   for (const TowerSetting* tower : DataManager::setting->towerSettings) {
-    towers.push_back({static_cast<int>(towers.size()), Localize("Fortifications", tower->towerName_key), arsenalPrefab(*tower)});
+    towers.push_back(
+        {static_cast<int>(towers.size()), Localize("Fortifications", tower->towerName_key), arsenalPrefab(*tower)});
   }
   scrollSetup->SetupScroll(towers);
 }

@@ -60,7 +60,8 @@ void ArsenalManager::SetupSrollSkillList() {
   if (tower.mineSkillScienceSetting) AddScrollSkill(tower.skill.at(0), MineSkillIsOpen(tower));
   for (const int index : closed) AddScrollSkill(tower.skill.at(index), false);
   for (int index = 1; index < std::ssize(tower.skill); ++index) {
-    if (!std::ranges::count(open, index) && !std::ranges::count(closed, index)) AddScrollSkill(tower.skill[index], true);
+    if (!std::ranges::count(open, index) && !std::ranges::count(closed, index))
+      AddScrollSkill(tower.skill[index], true);
   }
 }
 

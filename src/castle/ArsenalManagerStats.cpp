@@ -53,7 +53,8 @@ void ArsenalManager::SetupScrollStatList(int towerLevel) {
 }
 
 void ArsenalManager::AddScrollStat(StatType type, float amount) {
-  scrollStatItems.emplace_back(statItemPref.Instantiate<StatsItem>(*scrollStatParent))->Show(type, FigureText(type, amount));
+  scrollStatItems.emplace_back(statItemPref.Instantiate<StatsItem>(*scrollStatParent))
+      ->Show(type, FigureText(type, amount));
 }
 
 void ArsenalManager::UpdateTowerInfo(int towerLevel) {

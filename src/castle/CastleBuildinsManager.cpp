@@ -12,7 +12,8 @@ void CastleBuildinsManager::OnEnable() {
 
 void CastleBuildinsManager::UpdateBuildings() {
   for (const CastleBuilding& entry : buildings) {
-    for (const Handle<Object>& object : entry.building) object->SetActive(DataManager::instance->Level(*entry.setting) >= 0);
+    for (const Handle<Object>& object : entry.building)
+      object->SetActive(DataManager::instance->Level(*entry.setting) >= 0);
   }
 }
 

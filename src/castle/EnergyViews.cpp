@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "campaign/GiveRewardManager.h"
 #include "engine/core/Time.h"
 #include "frame/EventManager.h"
-#include "campaign/GiveRewardManager.h"
 #include "state/DataManager.h"
 
 namespace wk {

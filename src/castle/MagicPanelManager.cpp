@@ -139,7 +139,8 @@ void MagicPanelManager::UpdateSidePanel() {
   if (!slotted && !listed) return;
 
   const Settings& settings = *DataManager::setting;
-  const SpellSetting& spell = *(slotted ? SpellInSlot(selectedBattleSlotIndex) : allPlayerSpells[selectedStorageSlotIndex]);
+  const SpellSetting& spell =
+      *(slotted ? SpellInSlot(selectedBattleSlotIndex) : allPlayerSpells[selectedStorageSlotIndex]);
   sidepanelTitle->text = Localize("Spells", spell.spellName_key);
   spellIcon->sprite = spell.spellIcon;
   elementIcon->sprite = settings.elementIcon[spell.element];
@@ -191,7 +192,8 @@ void MagicPanelManager::AddModStat(StatType type, float power, float duration) {
 }
 
 void MageGuildButton::OpenMageGuild() {
-  if (DataManager::instance->BuildingLevel(kMageGuildIndex) < 0) return MenuManager::instance->OpenModal("Mage Guild Info");
+  if (DataManager::instance->BuildingLevel(kMageGuildIndex) < 0)
+    return MenuManager::instance->OpenModal("Mage Guild Info");
   MenuManager::instance->OpenNormalPanel("Magic");
 }
 

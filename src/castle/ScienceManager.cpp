@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "castle/UpgradeSidePanel.h"
-#include "frame/EventManager.h"
-#include "frame/MenuManager.h"
 #include "frame/AlertIconManager.h"
+#include "frame/EventManager.h"
 #include "frame/MainMenuLinks.h"
+#include "frame/MenuManager.h"
 #include "state/DataManager.h"
 
 namespace wk {

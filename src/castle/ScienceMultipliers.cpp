@@ -37,9 +37,9 @@ float Cached(const auto& factors, const auto& setting) {
 
 void ScienceMultipliers::OnEnable() {
   using Self = ScienceMultipliers;
-  for (const auto setter :
-       {&Self::SetTowersPriceMult, &Self::SetBuildingsPriceMult, &Self::SetBuildingsTimeMult,
-        &Self::SetSpellManacostMult, &Self::SetDrawingChanceMult, &Self::SetTalantMedalChanceMult, &Self::SetManapulMult}) {
+  for (const auto setter : {&Self::SetTowersPriceMult, &Self::SetBuildingsPriceMult, &Self::SetBuildingsTimeMult,
+                            &Self::SetSpellManacostMult, &Self::SetDrawingChanceMult, &Self::SetTalantMedalChanceMult,
+                            &Self::SetManapulMult}) {
     Listen(EventManager::OnLoggedIn, setter);
   }
 }

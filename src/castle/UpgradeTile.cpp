@@ -2,8 +2,8 @@
 
 #include "castle/BuildScienceManager.h"
 #include "castle/ScienceManager.h"
-#include "frame/LocalizationManager.h"
 #include "frame/AlertIconManager.h"
+#include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
 
 namespace wk {

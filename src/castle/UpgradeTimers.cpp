@@ -1,12 +1,12 @@
 #include "castle/UpgradeTimers.h"
 
+#include "campaign/AchivementCollector.h"
+#include "castle/BuildScienceManager.h"
+#include "castle/ScienceManager.h"
 #include "frame/EventManager.h"
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
-#include "castle/BuildScienceManager.h"
-#include "castle/ScienceManager.h"
-#include "campaign/AchivementCollector.h"
 #include "state/config/ScienceSetting.h"
 #include "store/LocalNotificationManager.h"
 

@@ -1,5 +1,6 @@
 #include "castle/Upgrades.h"
 
+#include "campaign/AchivementCollector.h"
 #include "castle/ScienceMultipliers.h"
 #include "castle/UpgradeTimers.h"
 #include "castle/Volumes.h"
@@ -7,7 +8,6 @@
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
 #include "state/TimerManager.h"
-#include "campaign/AchivementCollector.h"
 #include "state/config/Research.h"
 
 namespace wk {

@@ -2,7 +2,8 @@
 
 #include "state/config/Records.h"
 
-// Each changes the player's state in one step. Only balances, points, tutorial marks and the deletion reach the backend.
+// Each changes the player's state in one step. Only balances, points, tutorial marks and the deletion reach the
+// backend.
 namespace wk::TesterActions {
 
 void DeleteAccount();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "campaign/RewardGalleryManager.h"
 #include "frame/EventManager.h"
 #include "frame/MainMenuLinks.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
-#include "campaign/RewardGalleryManager.h"
 #include "state/config/Settings.h"
 
 namespace wk {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
+#include "frame/CustomUtilies.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "frame/SceneLoader.h"
@@ -20,7 +21,6 @@
 #include "state/config/Settings.h"
 #include "store/AdsManager.h"
 #include "store/LocalNotificationManager.h"
-#include "frame/CustomUtilies.h"
 #include "tutorial/TutorialManager.h"
 
 namespace wk {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/flow/MissionManager.h"
+#include "frame/AlertIconManager.h"
 #include "frame/EventManager.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/config/ScienceSetting.h"
-#include "frame/AlertIconManager.h"
 #include "state/config/Settings.h"
 
 namespace wk {
@@ -49,7 +49,8 @@ void ResourceManager::AddMissionResources(const Resource& bundle, bool earned) {
   gain.artifacts.clear();
   DataManager::instance->resourcesForMission += gain;
   if (earned) {
-    for (const ResourceType material : kMaterials) MissionManager::instance->missionResources[material] += bundle[material];
+    for (const ResourceType material : kMaterials)
+      MissionManager::instance->missionResources[material] += bundle[material];
   }
   EventManager::OnChangeMissionResources.Raise();
   if (earned) MissionManager::instance->CheckMissionComplete(TargetSetting::TargetType::resource_grab);

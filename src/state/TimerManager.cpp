@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "frame/AlertIconManager.h"
 #include "frame/EventManager.h"
 #include "online/LoginManager.h"
 #include "online/protocol/Periods.h"
-#include "frame/AlertIconManager.h"
 #include "state/DataManager.h"
 
 namespace wk {

@@ -33,9 +33,9 @@ TEST_F(AchievementsTest, CountsWaitForTheMainMenuAndReachTheBackendOnce) {
   ReloadMenu();
   ReloadMenu();
   ComeBack();
-  const std::map<const char*, int> expected = {{"bulls-eye", 2}, {"kindler", 1},  {"evil-eye", 0}, {"woodcutter", 26},
-                                               {"by-the-plans", 2}, {"treasurer", 0}, {"engineer", 1}, {"arcanist", 0},
-                                               {"bookworm", 1}};
+  const std::map<const char*, int> expected = {{"bulls-eye", 2},   {"kindler", 1},      {"evil-eye", 0},
+                                               {"woodcutter", 26}, {"by-the-plans", 2}, {"treasurer", 0},
+                                               {"engineer", 1},    {"arcanist", 0},     {"bookworm", 1}};
   for (const auto& [id, count] : expected) EXPECT_EQ(Count(id), count) << id;
 }
 

@@ -1,7 +1,7 @@
 #include "castle/ArsenalCustomization.h"
 #include "castle/ArsenalManager.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "state/config/TowerSetting.h"
 #include "support/CastleTest.h"

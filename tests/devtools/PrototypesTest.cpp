@@ -22,8 +22,9 @@ class PrototypesTest : public GameTest {
 };
 
 TEST_F(PrototypesTest, TheScreensOpenCloseAndReplaceEachOther) {
-  Play("tap ChapterIn\nuntil EnergyCost\ntap OpenQuests\nwait 1\ntap Book/Close\nwait 1\n"
-       "tap OpenModal\nwait 0.5\ntap Modal/Close\nwait 0.5\ntap ChapterOut");
+  Play(
+      "tap ChapterIn\nuntil EnergyCost\ntap OpenQuests\nwait 1\ntap Book/Close\nwait 1\n"
+      "tap OpenModal\nwait 0.5\ntap Modal/Close\nwait 0.5\ntap ChapterOut");
   EXPECT_FALSE(game.Sees("EnergyCost"));
 
   Play("tap ResultTab\ntap WinBtn\ntap LoseBtn\nwait 2.5");

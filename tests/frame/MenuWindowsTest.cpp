@@ -1,4 +1,5 @@
 #include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "frame/EventManager.h"
 #include "frame/MainMenuLinks.h"
@@ -9,7 +10,6 @@
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
 #include "support/MenuTest.h"
-#include "engine/input/Input.h"
 
 namespace wk {
 namespace {

@@ -9,9 +9,9 @@
 #include "castle/StorageManager.h"
 #include "castle/UpgradeTile.h"
 #include "engine/storage/Preferences.h"
-#include "state/config/BuildScienceSetting.h"
 #include "engine/ui/Button.h"
 #include "playtest/tour/Blemishes.h"
+#include "state/config/BuildScienceSetting.h"
 #include "state/config/ScienceSetting.h"
 #include "state/config/Settings.h"
 #include "state/config/TowerSetting.h"
@@ -52,7 +52,6 @@ class MenuScreensTest : public MenuTest, public testing::WithParamInterface<cons
 
   void Open(const std::string& window) { Play("tap " + window + "Button\nwait 0.5"); }
   void Close() { Play("tap Close\nwait 1"); }
-
 };
 
 TEST_P(MenuScreensTest, EveryNoticeAndEveryPageOfAFullCastleFits) {

@@ -1,9 +1,9 @@
 #include "scenes/Sampler.h"
 
-#include "engine/ui/Slider.h"
-#include "scenes/kit/Kit.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/particles/Particles.h"
+#include "engine/ui/Slider.h"
+#include "scenes/kit/Kit.h"
 
 namespace wk {
 namespace {

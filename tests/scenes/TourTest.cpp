@@ -40,10 +40,9 @@ TEST_F(BlemishesTest, EachKindIsFound) {
   AddSmallButton(canvas, "Idle");
   AddSmallButton(canvas, "Astray").CentredAt(Align::left).OnClick([] {});
   game.Wait(0.1);
-  EXPECT_THAT(FindBlemishes(),
-              testing::ElementsAre(HasSubstr("overflows"), HasSubstr("too small"), HasSubstr("placeholder"),
-                                   HasSubstr("glyph"), HasSubstr("spills"), HasSubstr("no action"),
-                                   HasSubstr("off the screen")));
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre(HasSubstr("overflows"), HasSubstr("too small"),
+                                                    HasSubstr("placeholder"), HasSubstr("glyph"), HasSubstr("spills"),
+                                                    HasSubstr("no action"), HasSubstr("off the screen")));
 }
 
 }  // namespace

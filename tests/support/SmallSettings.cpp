@@ -19,7 +19,8 @@ Setting& AddItem(Settings& settings, const std::string& name, int itemIndex) {
 void AddCastle(Settings& settings) {
   auto& aim = AddItem<ScienceSetting>(settings, "aim", 4);
   auto& haste = AddItem<ScienceSetting>(settings, "haste", 1005);
-  aim.buildScienceLevels = haste.buildScienceLevels = {{.value = 1.25f, .upTimeHours = 1}, {.value = 1.5f, .upTimeHours = 1}};
+  aim.buildScienceLevels =
+      haste.buildScienceLevels = {{.value = 1.25f, .upTimeHours = 1}, {.value = 1.5f, .upTimeHours = 1}};
   haste.isVolumeScience = true;
   settings.scienceSettings = {&aim};
 

@@ -188,10 +188,9 @@ class Drawing {
 
 void AddArt(Baker& baker) {
   for (const std::filesystem::path& source : baker.Take("art", ".svg")) {
-    baker.Add({baker.AssetName(source, ".sprite"),
-               {source},
-               kRecipe,
-               [](const std::string& svg) { return Drawing(svg).Bake(); }});
+    baker.Add({baker.AssetName(source, ".sprite"), {source}, kRecipe, [](const std::string& svg) {
+                 return Drawing(svg).Bake();
+               }});
   }
 }
 

@@ -77,7 +77,8 @@ Routine VignetteAppearSwitcher::Fade(float alpha) {
 }
 
 void OpeningHints::Update() {
-  const bool tutored = TutorialManager::instance->IsRunning() ||
+  const bool tutored =
+      TutorialManager::instance->IsRunning() ||
       (IsTutorialMission(CurrentMission()) && !TutorialManager::IsCompleted(TutorialPackType::build_stratogun));
   const bool waiting = !GameManager::instance->missionStarted && !tutored;
   buildHint->SetActive(waiting && !HasTowers() && !UIManager::instance->sidePanelOpen);

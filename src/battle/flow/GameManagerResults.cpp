@@ -5,6 +5,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/GameSceneLinks.h"
 #include "battle/flow/UIManager.h"
+#include "campaign/AchivementCollector.h"
 #include "campaign/ExperienceManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,7 +18,6 @@
 #include "state/ResourceManager.h"
 #include "state/config/Schema.h"
 #include "state/config/Settings.h"
-#include "campaign/AchivementCollector.h"
 #include "store/AnalyticsManager.h"
 
 namespace wk {

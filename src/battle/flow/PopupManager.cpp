@@ -16,22 +16,15 @@ void PopupManager::ShowPopupBack(bool show) {
 void PopupManager::ShowPopup(PopupType type) {
   ShowPopupBack(true);
   switch (type) {
-    case PopupType::mining:
-      return mining->ShowPopup();
-    case PopupType::demolish:
-      return demoloish->ShowPopup();
-    case PopupType::upgrade:
-      return upgrade->ShowPopup();
-    case PopupType::skill:
-      return skill->ShowPopup();
-    case PopupType::spell:
-      return spell->ShowPopup();
-    case PopupType::build:
-      return build->ShowPopup();
+    case PopupType::mining: return mining->ShowPopup();
+    case PopupType::demolish: return demoloish->ShowPopup();
+    case PopupType::upgrade: return upgrade->ShowPopup();
+    case PopupType::skill: return skill->ShowPopup();
+    case PopupType::spell: return spell->ShowPopup();
+    case PopupType::build: return build->ShowPopup();
     case PopupType::modifier:
     case PopupType::unique_building:
-    case PopupType::mob_description:
-      return;
+    case PopupType::mob_description: return;
   }
 }
 

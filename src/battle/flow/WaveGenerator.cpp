@@ -1,5 +1,5 @@
-#include "battle/flow/GlobalEffectManager.h"
 #include "battle/flow/WaveGenerator.h"
+#include "battle/flow/GlobalEffectManager.h"
 
 #include <algorithm>
 

@@ -11,9 +11,9 @@
 #include "frame/AudioManager.h"
 #include "frame/EventManager.h"
 #include "state/DataManager.h"
+#include "state/Loot.h"
 #include "state/MissionProgress.h"
 #include "state/ResourceManager.h"
-#include "state/Loot.h"
 #include "state/config/Settings.h"
 
 namespace wk {
@@ -36,9 +36,7 @@ void ShowHintAtSpawnerOfWave() {
 
 }  // namespace
 
-void WaveRewardGenerator::Start() {
-  leagueBonusChance = League().waveRewardChanceBonus;
-}
+void WaveRewardGenerator::Start() { leagueBonusChance = League().waveRewardChanceBonus; }
 
 void WaveRewardGenerator::GetWaveReward() {
   const int wave = MissionManager::instance->wave;

@@ -105,7 +105,8 @@ void Enemy::GiveReward(bool byTick) {
     tower->AddExperience(setting->reward);
     GameManager::instance->curMissionPoints += setting->reward;
   }
-  if (DataManager::instance->settingData.battleIndicatorsOn) ShowRewardHints(resourceHint, Position(), reward, deposits);
+  if (DataManager::instance->settingData.battleIndicatorsOn)
+    ShowRewardHints(resourceHint, Position(), reward, deposits);
   ResourceManager::instance->AddMissionResources(reward, true);
 }
 

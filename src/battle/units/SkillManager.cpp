@@ -80,7 +80,8 @@ void SkillManager::UpdateSlots() {
 
 void SkillManager::UpdateExperienceBar(const Tower& tower) {
   // A tower that makes no kills has only the slots that cost nothing.
-  const int learnable = tower.MakesKills() ? std::ssize(tower.skillList) : std::min<int>(std::ssize(tower.skillList), slotOpenCount);
+  const int learnable =
+      tower.MakesKills() ? std::ssize(tower.skillList) : std::min<int>(std::ssize(tower.skillList), slotOpenCount);
   const bool hasMore = std::ssize(tower.skillSlot) < learnable;
   noneText->SetActive(!hasMore);
   slotCountObj->SetActive(hasMore);

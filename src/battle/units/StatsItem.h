@@ -22,11 +22,13 @@ class StatsItem : public Component {
   void Show(StatType stat, std::string shownValue, std::string shownIncrement = {}, const char* nameKey = nullptr);
 };
 
-inline constexpr std::array kAttackStats{StatType::attack_radius, StatType::damage, StatType::attack_speed, StatType::bullet_speed, StatType::lock_speed, StatType::crit};
+inline constexpr std::array kAttackStats{StatType::attack_radius, StatType::damage,     StatType::attack_speed,
+                                         StatType::bullet_speed,  StatType::lock_speed, StatType::crit};
 
 // A kind's figure at a level, as its settings list it. Powers and durations are those of its aura.
 float StatAt(const TowerSetting& kind, StatType stat, int level);
-// A figure to hundredths or by the rule of tenths, rounded down but not below what it is meant to be: 1.85 - 1.75 is 0.1.
+// A figure to hundredths or by the rule of tenths, rounded down but not below what it is meant to be: 1.85 - 1.75 is
+// 0.1.
 std::string StatText(float value, bool tenths);
 // The stat that shows the power of a status effect.
 StatType ModStat(ModType type);

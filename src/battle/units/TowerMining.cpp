@@ -42,7 +42,8 @@ void Tower::CheckMine() {
     mineMult = 1;
     for (const Handle<Tower>& mine : mineModList) {
       const DepositType deposit = mine->ownTileResource;
-      if (IsMined(deposit) && std::ranges::count(gettedResourceList, deposit) == 0) gettedResourceList.push_back(deposit);
+      if (IsMined(deposit) && std::ranges::count(gettedResourceList, deposit) == 0)
+        gettedResourceList.push_back(deposit);
       mineMult = std::max(mineMult, mine->setting->mineMult[mine->level]);
     }
   }

@@ -24,7 +24,8 @@ Animator::Animator(const ClipSet& clips) : clips_(clips) {
   for (const Clip& clip : clips_.clips) {
     if (clip.layer >= std::ssize(layers_)) layers_.resize(clip.layer + 1);
     for (const Track& track : clip.tracks) {
-      if (std::ranges::find(targets_, track.target, &Target::name) == targets_.end()) targets_.push_back({track.target});
+      if (std::ranges::find(targets_, track.target, &Target::name) == targets_.end())
+        targets_.push_back({track.target});
     }
   }
   Rewind();

@@ -34,10 +34,10 @@ struct ParticleEmitter {
   // Born particles stay where they are when the object moves on, which leaves a trail.
   bool trail = false;
 
-  Vec2 lifetime{1, 1};     // Range.
-  Vec2 size{32, 32};       // Range of widths.
-  float aspect = 1;        // Stretches the height.
-  Vec2 speed{0, 0};        // Range, along `direction`, give or take half of `spread`.
+  Vec2 lifetime{1, 1};  // Range.
+  Vec2 size{32, 32};    // Range of widths.
+  float aspect = 1;     // Stretches the height.
+  Vec2 speed{0, 0};     // Range, along `direction`, give or take half of `spread`.
   float direction = 90;
   float spread = 360;
   Vec2 radialSpeed{0, 0};  // Range, away from the centre.

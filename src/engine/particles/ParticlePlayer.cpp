@@ -124,8 +124,9 @@ void ParticlePlayer::DrawParticles(DrawList& list, const Affine& ownToScreen, co
       const float turn = heading + particle.rotation + particle.spin * age;
       const float size = particle.size * OverLife(emitter.scales, fraction, 1.f);
       // The aspect comes after the turn, so that a flat ring spins on the ground; but a streak turns as a whole.
-      const Affine shape = emitter.aligned ? Affine::Of(position, turn, perPixel * size)
-                                           : Affine::Of(position, 0, perPixel * size) * Affine::Of({0, 0}, turn, {1, 1});
+      const Affine shape = emitter.aligned
+                               ? Affine::Of(position, turn, perPixel * size)
+                               : Affine::Of(position, 0, perPixel * size) * Affine::Of({0, 0}, turn, {1, 1});
       list.AddSprite(sprite, (emitter.trail ? trailToScreen : ownToScreen) * shape,
                      OverLife(emitter.colors, fraction, Color{}) * tint);
     }

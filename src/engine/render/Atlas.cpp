@@ -31,12 +31,13 @@ int LevelFor(const Picture& picture, float scale) {
 bool IsHollow(const Picture& picture, const PictureLevel& level, std::span<const std::uint8_t> rgba) {
   const SliceBorders& borders = picture.borders;
   if (!borders.Any()) return false;
-  const Rect middle = level.bounds.Intersection({picture.bounds.min + Vec2(borders.left, borders.bottom),
-                                                 picture.bounds.max - Vec2(borders.right, borders.top)});
+  const Rect middle = level.bounds.Intersection(
+      {picture.bounds.min + Vec2(borders.left, borders.bottom), picture.bounds.max - Vec2(borders.right, borders.top)});
   const Vec2 density = Vec2(level.width - 2, level.height - 2) / level.bounds.Size();
   const auto column = [&](float x) { return 1 + RoundToInt((x - level.bounds.min.x) * density.x); };
   const auto row = [&](float y) { return 1 + RoundToInt((level.bounds.max.y - y) * density.y); };
-  const int left = column(middle.min.x), right = column(middle.max.x), top = row(middle.max.y), bottom = row(middle.min.y);
+  const int left = column(middle.min.x), right = column(middle.max.x), top = row(middle.max.y),
+            bottom = row(middle.min.y);
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       if (rgba[(y * level.width + x) * 4 + 3] != 0) return false;
@@ -86,10 +87,12 @@ const AtlasImage* Atlas::Image(Sprite sprite, float scale) {
 }
 
 Atlas::Place Atlas::Reserve(int width, int height) {
-  if (width > kPageWidth || height > kPageHeight - kWhiteSide) throw std::invalid_argument("That does not fit on a page");
+  if (width > kPageWidth || height > kPageHeight - kWhiteSide)
+    throw std::invalid_argument("That does not fit on a page");
   for (std::size_t index = 0;; ++index) {
     if (index == pages_.size()) pages_.push_back(std::make_unique<Page>());
-    if (const std::optional<PixelArea> area = pages_[index]->Reserve(width, height)) return {&pages_[index]->texture, *area};
+    if (const std::optional<PixelArea> area = pages_[index]->Reserve(width, height))
+      return {&pages_[index]->texture, *area};
   }
 }
 
@@ -136,7 +139,8 @@ void Atlas::Load(SpriteEntry& entry, int level) {
 
 Atlas::Place Atlas::PlaceFor(AtlasImage& image, int width, int height) {
   if (width * height > kLargestSharedArea || std::max(width, height) > kPageWidth) {
-    return {loners_.emplace_back(std::make_unique<Texture>(width, height), &image).texture.get(), {0, 0, width, height}};
+    return {loners_.emplace_back(std::make_unique<Texture>(width, height), &image).texture.get(),
+            {0, 0, width, height}};
   }
   packed_.push_back(&image);
   return Reserve(width, height);

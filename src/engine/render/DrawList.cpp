@@ -171,7 +171,8 @@ void DrawList::Blur(const Rect& area, float amount) {
                 {strength, strength, strength, strength}, Pass::blur);
   // Half a pixel allows for the rounding of a box that fills its canvas.
   const Rect blurred = area.Intersection(Clip());
-  if (strength == 255 && blurred.Contains({0.5f, 0.5f}) && blurred.Contains(screenSize_ - 0.5f)) fullBlur_ = batches_.size() - 1;
+  if (strength == 255 && blurred.Contains({0.5f, 0.5f}) && blurred.Contains(screenSize_ - 0.5f))
+    fullBlur_ = batches_.size() - 1;
 }
 
 void DrawList::Grade(Color tint, Color vignette) {
@@ -212,8 +213,8 @@ std::uint32_t DrawList::Begin(const Texture* texture, Pass pass) {
 }
 
 // Nearly everything comes through here, twenty thousand times in a crowded frame.
-[[gnu::flatten]] void DrawList::AddPackedQuad(const Texture* texture, const Rect& rect, const Rect& uv, const Affine& toScreen,
-                             PackedColor color, Pass pass) {
+[[gnu::flatten]] void DrawList::AddPackedQuad(const Texture* texture, const Rect& rect, const Rect& uv,
+                                              const Affine& toScreen, PackedColor color, Pass pass) {
   // Corners are transformed one by one, so that quads which share an edge leave no crack.
   const Vec2 a = toScreen.Point(rect.min), b = toScreen.Point({rect.max.x, rect.min.y});
   const Vec2 c = toScreen.Point(rect.max), d = toScreen.Point({rect.min.x, rect.max.y});
@@ -222,7 +223,9 @@ std::uint32_t DrawList::Begin(const Texture* texture, Pass pass) {
 
   const std::uint32_t first = Begin(texture, pass);
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-  vertices_.insert(vertices_.end(), {{a, uv.min, color}, {b, {uv.max.x, uv.min.y}, color}, {c, uv.max, color}, {d, {uv.min.x, uv.max.y}, color}});
+  vertices_.insert(
+      vertices_.end(),
+      {{a, uv.min, color}, {b, {uv.max.x, uv.min.y}, color}, {c, uv.max, color}, {d, {uv.min.x, uv.max.y}, color}});
 }
 
 void DrawList::AddPiece(const AtlasImage& image, const Rect& source, const Rect& target, const Affine& toScreen,

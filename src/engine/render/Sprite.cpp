@@ -57,7 +57,9 @@ const std::string& Sprite::Name() const {
   return entry_ ? entry_->name : kNone;
 }
 
-bool Sprite::Exists() const { return entry_ && (entry_->revision == Assets::Revision() ? entry_->found : Refresh(*entry_)); }
+bool Sprite::Exists() const {
+  return entry_ && (entry_->revision == Assets::Revision() ? entry_->found : Refresh(*entry_));
+}
 
 Rect Sprite::Bounds() const {
   const SpriteEntry* entry = Resolve();

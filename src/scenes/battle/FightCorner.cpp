@@ -25,7 +25,8 @@ void AddFightButton(Node corner) {
 }
 
 void AddSpeedButton(Node corner) {
-  const Node button = AddImage(corner, "ui/button-round-blue").Named("Speed").Size(112).At(Align::bottom_right, {-244, 12});
+  const Node button =
+      AddImage(corner, "ui/button-round-blue").Named("Speed").Size(112).At(Align::bottom_right, {-244, 12});
   GameSpeedButton& speed = button.Add<GameSpeedButton>();
   speed.speedText = AddLabel(button, {}, Style::number).FontSize(36).Fill({18, 0, 18, 4});
   button.Add<Button>().onClick.Add(&speed, &GameSpeedButton::PressButton);

@@ -34,7 +34,8 @@ void BuildObjectivesPanel(const Hud& hud) {
   const Node list = AddPageList(page, 16);
   panel.targetParent = AddColumn(list, 8).Named("Objectives");
   const MissionSetting& mission = CurrentMission();
-  AddLabel(AddColumn(list).Pad({10, 0}), {mission.missionLocalizeCategory, mission.missionDescription_key}, Style::note).Named("Story");
+  AddLabel(AddColumn(list).Pad({10, 0}), {mission.missionLocalizeCategory, mission.missionDescription_key}, Style::note)
+      .Named("Story");
   panel.itemPref = {"Objective", BuildObjective};
 
   const Node buttons = AddRow(page.body, 8);

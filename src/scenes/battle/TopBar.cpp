@@ -34,7 +34,8 @@ void AddWaveCounter(Node row, UIManager& ui) {
   const std::vector<TargetSetting>& targets = CurrentMission().targets;
   const auto goal = std::ranges::find(targets, TargetSetting::TargetType::kill_waves, &TargetSetting::targetType);
   // With other objectives open, the waves go on past their own.
-  if (goal != targets.end() && targets.size() == 1) AddLabel(counter, "/ " + std::to_string(goal->wavesToWin), Style::number);
+  if (goal != targets.end() && targets.size() == 1)
+    AddLabel(counter, "/ " + std::to_string(goal->wavesToWin), Style::number);
 
   AddGlow(counter, 190).At(Align::left, {-64, 0})->SetSiblingIndex(1);
   IndicatorWaweCount& indicator = counter.Add<IndicatorWaweCount>();

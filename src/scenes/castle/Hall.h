@@ -16,6 +16,7 @@ HallParts LayOutHall(Node body, Sprite picture, float sideWidth = 520);
 Node AddHintPanel(Node side, Sprite icon, Words title, Words hint);
 
 // The modal that sends the player to the city hall for a missing building.
-void AddNotBuiltModal(const Menu& menu, std::string name, const char* category, Sprite building, void (MenuManager::*showBuilding)());
+void AddNotBuiltModal(const Menu& menu, std::string name, const char* category, Sprite building,
+                      void (MenuManager::*showBuilding)());
 
 }  // namespace wk

@@ -57,7 +57,8 @@ void FurnishTile(Node node, UpgradeTile& tile, Sprite backdrop, int levelPoints)
   tile.lockedLook = node["Picture"].Add<GreyLook>();
   AddLevelPoints(node, tile, levelPoints);
   tile.looks = {{
-      {"ui/card-frame-selected", "ui/plate-gold", Palette::completed, AddMark(node, "icons/check", "ui/button-round-wood")},
+      {"ui/card-frame-selected", "ui/plate-gold", Palette::completed,
+       AddMark(node, "icons/check", "ui/button-round-wood")},
       {"ui/card-frame", "ui/plate", Palette::main, AddMark(node, "icons/time", "ui/button-round-blue")},
       {"ui/card-frame", "ui/plate", Palette::main, AddMark(node, "icons/up", "ui/button-round-green")},
       {"ui/card-frame", "ui/plate", Palette::main, {}},

@@ -32,8 +32,8 @@ struct Style {
   static const Style number;
   static const Style label;
   static const Style message;  // running text, a modal's
-  static const Style body;  // running text
-  static const Style note;  // running text, quieter
+  static const Style body;     // running text
+  static const Style note;     // running text, quieter
 
   // Dark, for parchment.
   static const Style paperTitle;

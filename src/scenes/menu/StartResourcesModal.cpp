@@ -1,5 +1,5 @@
-#include "frame/StartResourcesPopup.h"
 #include "campaign/GiveRewardManager.h"
+#include "frame/StartResourcesPopup.h"
 #include "scenes/menu/MenuWindows.h"
 #include "scenes/rewards/RewardPieces.h"
 #include "state/DataManager.h"

@@ -1,13 +1,13 @@
 #include "scenes/overlay/Overlay.h"
 
+#include "frame/ScreenFitting.h"
 #include "frame/SingletoneCanvasManager.h"
+#include "frame/fpsMeter.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Kit.h"
-#include "store/RateApp.h"
-#include "store/LocalNotificationManager.h"
-#include "frame/ScreenFitting.h"
-#include "frame/fpsMeter.h"
 #include "state/config/Deployment.h"
+#include "store/LocalNotificationManager.h"
+#include "store/RateApp.h"
 
 namespace wk {
 namespace {

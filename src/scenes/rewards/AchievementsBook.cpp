@@ -40,7 +40,8 @@ void BuildRow(Object& object) {
 
   const Node prize = AddColumn(row, 2, Align::centre).Width(128);
   item.reward = FillCardCell(AddBox(prize, "Reward"), 88);
-  const Node take = AddSmallButton(prize, {"Modals", "take"}, Face::confirm).Named("Claim").Size(128, 54).Pad({8, 0, 8, 6});
+  const Node take =
+      AddSmallButton(prize, {"Modals", "take"}, Face::confirm).Named("Claim").Size(128, 54).Pad({8, 0, 8, 6});
   take["Label"].FontSize(25);
   take.OnClick(item, &AchievementItem::GetReward).Add<Animator>("beckon");
   item.getRewardButton = take;

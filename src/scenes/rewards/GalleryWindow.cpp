@@ -30,7 +30,8 @@ void AddProgress(Node body, RewardGalleryManager& manager) {
   manager.expPanelBar = bar["Fill"];
   manager.experienceText = bar["Label"].Named("Experience");
 
-  const Node take = AddButton(row, {"SeasonPanel", "take_all"}, Face::confirm, "icons/gift").Named("TakeAll").Width(460);
+  const Node take =
+      AddButton(row, {"SeasonPanel", "take_all"}, Face::confirm, "icons/gift").Named("TakeAll").Width(460);
   take.OnClick(manager, &RewardGalleryManager::GetRewards).Add<Animator>("beckon");
   manager.getAllRewardsButton = take;
 }

@@ -93,7 +93,8 @@ DailyMissionDescription& AddQuestCard(const Menu& menu) {
 
   DailyMissionDescription& quest = page.Add<DailyMissionDescription>();
   quest.card = card;
-  const Node start = AddButton(AddRow(page, 0, Align::right), {"Hud", "fight"}, Face::fight).Named("StartQuest").Width(400);
+  const Node start =
+      AddButton(AddRow(page, 0, Align::right), {"Hud", "fight"}, Face::fight).Named("StartQuest").Width(400);
   card.energyPriceText = AddAmount(start, "icons/energy")["Label"].Named("Energy").FontSize(40);
   start.OnClick(quest, &DailyMissionDescription::StartMission);
 

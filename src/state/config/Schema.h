@@ -200,7 +200,8 @@ WK_RECORD(NewAccount::Mail, ru, en)
 WK_RECORD(NewAccount, energyCap, mails)
 
 WK_DERIVED_RECORD(Deployment, BuildSettings, serverLink_prod, serverLink_test, bundlesLink, paths, storePageLink,
-                  supportLink, privacyLink, loginMail, useTestAuthIdent, testAuthIdent, loadTestBundle, testerAuthIdentList)
+                  supportLink, privacyLink, loginMail, useTestAuthIdent, testAuthIdent, loadTestBundle,
+                  testerAuthIdentList)
 
 WK_DERIVED_RECORD(Settings, LookSettings, startMissionResources, testerStartMissionResources, maxMana, difficultyDatas,
                   oppositeElementMult, sameElementMult, rankAbilities, chapters, startTutorialMission, testMission,

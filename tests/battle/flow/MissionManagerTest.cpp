@@ -113,8 +113,10 @@ TEST_F(MissionManagerTest, AbilitiesPlaceTheirMobsAlongThePath) {
   BeginWithoutWaves();
   Enemy& source = SpawnAt("mole", OnRoad(0.6f));
   source.waypointIndex = 1;
-  MobAbilityClass ability{.mobToSpawn = &Kind<EnemySetting>("pebble"), .mobSpawnPoint = SpawnPoint::myself,
-                          .mobCount = 1, .spawnDistance = 0.5f};
+  MobAbilityClass ability{.mobToSpawn = &Kind<EnemySetting>("pebble"),
+                          .mobSpawnPoint = SpawnPoint::myself,
+                          .mobCount = 1,
+                          .spawnDistance = 0.5f};
   Runner().SpawnEnemyByAbility(ability, source);
   EXPECT_LT(Distance(ChildPositions().at(0), OnRoad(0.1f)), 0.01f);
   game.Frame();
@@ -135,8 +137,10 @@ TEST_F(MissionManagerTest, ASpawnRunOutlivesItsSource) {
   BeginWithoutWaves();
   Enemy& source = SpawnAt("mole", OnRoad(6));
   source.waypointIndex = std::ssize(source.way);
-  const MobAbilityClass ability{.mobToSpawn = &Kind<EnemySetting>("pebble"), .mobSpawnPoint = SpawnPoint::myself,
-                                .mobCount = 2, .spawnTimeInterval = 8};
+  const MobAbilityClass ability{.mobToSpawn = &Kind<EnemySetting>("pebble"),
+                                .mobSpawnPoint = SpawnPoint::myself,
+                                .mobCount = 2,
+                                .spawnTimeInterval = 8};
   Runner().SpawnEnemyByAbility(ability, source);
   Kill(source);
   Kill(*Runner().allEnemies.at(0));

@@ -22,7 +22,8 @@ open: {when: enabled, tracks: {root: {alpha: [[0, 0], [1, 1]], ease: linear}}}
 shut: {unless: enabled, fade: 1, tracks: {door: {x: 50}}}
 knock: {trigger: hit, length: 0.5, next: open, tracks: {door: {active: [[0, 0], [0.5, 1]]}}}
 lift: {layer: 1, tracks: {door: {y: 10}}}
-)", "test.yaml");
+)",
+                                       "test.yaml");
   Object& window = scene.AddChild("window");
   Object& door = window.AddChild("door");
   Handle<Animator> animator;

@@ -22,23 +22,23 @@ const std::map<std::string, Source> kSources = {
     {"bell", Source::bell},   {"metal", Source::metal},       {"wood", Source::wood}};
 
 // General MIDI programs.
-const std::map<std::string, int> kInstruments = {
-    {"celesta", 8},  {"glockenspiel", 9}, {"marimba", 12}, {"chimes", 14},  {"organ", 19}, {"pizzicato", 45},
-    {"harp", 46},    {"timpani", 47},     {"strings", 48}, {"choir", 52},   {"trumpet", 56}, {"horn", 60},
-    {"flute", 73},   {"war-drum", 116}};
+const std::map<std::string, int> kInstruments = {{"celesta", 8},  {"glockenspiel", 9}, {"marimba", 12}, {"chimes", 14},
+                                                 {"organ", 19},   {"pizzicato", 45},   {"harp", 46},    {"timpani", 47},
+                                                 {"strings", 48}, {"choir", 52},       {"trumpet", 56}, {"horn", 60},
+                                                 {"flute", 73},   {"war-drum", 116}};
 
 struct NumberField {
   float Layer::*field;
   float least, most;
 };
 const std::map<std::string, NumberField> kNumbers = {
-    {"at", {&Layer::at, 0, 120}},          {"length", {&Layer::length, 0.001f, 120}},
-    {"gain", {&Layer::gain, 0, 10}},       {"pan", {&Layer::pan, -1, 1}},
-    {"attack", {&Layer::attack, 0, 60}},   {"decay", {&Layer::decay, 0, 100}},
-    {"rough", {&Layer::rough, 0, 12}},     {"gusts", {&Layer::gusts, 0, 100}},
-    {"drive", {&Layer::drive, 0, 50}},     {"resonance", {&Layer::resonance, 0.1f, 100}},
-    {"every", {&Layer::every, 0, 60}},     {"fade", {&Layer::fade, 0, 2}},
-    {"scatter", {&Layer::scatter, 0, 1}},  {"detune", {&Layer::detune, 0, 24}}};
+    {"at", {&Layer::at, 0, 120}},         {"length", {&Layer::length, 0.001f, 120}},
+    {"gain", {&Layer::gain, 0, 10}},      {"pan", {&Layer::pan, -1, 1}},
+    {"attack", {&Layer::attack, 0, 60}},  {"decay", {&Layer::decay, 0, 100}},
+    {"rough", {&Layer::rough, 0, 12}},    {"gusts", {&Layer::gusts, 0, 100}},
+    {"drive", {&Layer::drive, 0, 50}},    {"resonance", {&Layer::resonance, 0.1f, 100}},
+    {"every", {&Layer::every, 0, 60}},    {"fade", {&Layer::fade, 0, 2}},
+    {"scatter", {&Layer::scatter, 0, 1}}, {"detune", {&Layer::detune, 0, 24}}};
 const std::map<std::string, Sweep Layer::*> kSweeps = {
     {"lowpass", &Layer::lowpass}, {"highpass", &Layer::highpass}, {"bandpass", &Layer::bandpass}};
 const std::map<std::string, Layer::Wobble Layer::*> kWobbles = {

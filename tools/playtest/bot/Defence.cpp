@@ -83,7 +83,7 @@ float Victims(const TowerSetting& kind, int level) {
   switch (kind.attackType) {
     case AttackType::ballistic: return kind.isAreaDamage ? 2.2f : 1;
     case AttackType::chain: return 1 + 0.08f * kind.chainAttackCount[level];  // it leaps only from a kill
-    case AttackType::group_ballistic: return 4.8f;  // every enemy in a wide range
+    case AttackType::group_ballistic: return 4.8f;                            // every enemy in a wide range
     case AttackType::area: break;
   }
   return 4;

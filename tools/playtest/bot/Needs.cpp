@@ -106,7 +106,9 @@ float Needs::DepositWorth(DepositType deposit) const {
   // How far the stock falls short of what a battle's gold could buy.
   const float wanted = appetite_[material] * kGoldOfBattle / std::max(appetite_.gold, 1.f);
   const float shortage = wanted > 0 ? Clamp01(1 - Pool()[material] / wanted) : 0;
-  return (forObjective ? kDepositWorthForObjective + kDepositWorthPerWave * MissionManager::instance->wave : 1.5f * shortage) / (1 + 2 * miners_[material]);
+  return (forObjective ? kDepositWorthForObjective + kDepositWorthPerWave * MissionManager::instance->wave
+                       : 1.5f * shortage) /
+         (1 + 2 * miners_[material]);
 }
 
 }  // namespace wk

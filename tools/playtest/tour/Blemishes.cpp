@@ -79,7 +79,8 @@ bool LeavesTheScreen(const Control& control) {
   const Rect rect = control.OwnBox().ScreenRect(), screen = Screen::Get().Bounds();
   const bool isBackdrop = rect.Size().x >= screen.Size().x;
   const Vec2 lost = rect.Size() - rect.Intersection(screen).Size();
-  return !isBackdrop && !MovesUnderTheFinger(control.Owner()) && (!rect.Overlaps(screen) || lost.x > kSlack || lost.y > kSlack);
+  return !isBackdrop && !MovesUnderTheFinger(control.Owner()) &&
+         (!rect.Overlaps(screen) || lost.x > kSlack || lost.y > kSlack);
 }
 
 }  // namespace

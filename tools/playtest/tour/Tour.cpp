@@ -28,7 +28,8 @@ void TourTutorial(Tourist& tourist) {
   const TutorialManager& tutorial = *TutorialManager::instance;
   while (!TutorialManager::IsCompleted(TutorialPackType::intro)) {
     tourist.game.Until([&tutorial] { return tutorial.IsRunning(); }, "the next lesson", 200);
-    FollowTutorial(tourist.game, [&] { tourist.Look(fmt::format("lesson-{}-{}", tutorial.curPack, tutorial.curItem), 0.4); });
+    FollowTutorial(tourist.game,
+                   [&] { tourist.Look(fmt::format("lesson-{}-{}", tutorial.curPack, tutorial.curItem), 0.4); });
   }
   tourist.game.Until("TakeReward");
   tourist.Look("gift", 3);

@@ -20,7 +20,8 @@ WindowList RegisteredWindows() {
   WindowList windows = SingletoneCanvasManager::instance->panels;
   const auto add = [&windows](const WindowList& more) { windows.insert(windows.end(), more.begin(), more.end()); };
   if (const auto menu = MenuManager::instance) {
-    for (const auto* kind : {&menu->NormalPanels, &menu->BookPanels, &menu->ScrollPanels, &menu->ModalPanels}) add(*kind);
+    for (const auto* kind : {&menu->NormalPanels, &menu->BookPanels, &menu->ScrollPanels, &menu->ModalPanels})
+      add(*kind);
   }
   if (const auto ui = UIManager::instance) {
     add({ui->winPanel, ui->losePanel, ui->endPanel, ui->ScrollPanel});

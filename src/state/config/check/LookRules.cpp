@@ -1,10 +1,10 @@
 #include "engine/records/Yaml.h"
-#include "state/config/Settings.h"
-#include "state/config/check/ContentCheck.h"
 #include "state/config/EnemySetting.h"
-#include "state/config/TowerSetting.h"
-#include "state/config/SpellSetting.h"
 #include "state/config/GlobalEffectSetting.h"
+#include "state/config/Settings.h"
+#include "state/config/SpellSetting.h"
+#include "state/config/TowerSetting.h"
+#include "state/config/check/ContentCheck.h"
 
 namespace wk {
 namespace {
