@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/Particles.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/overlay/Overlay.h"
 #include "store/LocalNotificationManager.h"
 
