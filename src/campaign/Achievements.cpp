@@ -1,5 +1,7 @@
 #include "campaign/Achievements.h"
 
+#include <span>
+
 #include "campaign/GiveRewardManager.h"
 #include "frame/EventManager.h"
 #include "online/LoginManager.h"
@@ -7,6 +9,17 @@
 #include "state/config/ScienceSetting.h"
 
 namespace wk {
+namespace {
+
+Resource ResourceFromLevelData(std::span<const AchivementSetting::AchivementLevelData> tiers) {
+  Resource bundle;
+  for (const auto& tier : tiers) {
+    bundle.Add(tier.rewardType, tier.rewardAmount, tier.volumeSetting ? tier.volumeSetting->itemIndex : 0);
+  }
+  return bundle;
+}
+
+}  // namespace
 
 AchivementData& AchivementRecord(const AchivementSetting& setting) {
   return DataManager::instance->achivementDatas.try_emplace(setting.index, setting.index).first->second;
@@ -33,12 +46,8 @@ bool ClaimAchivement(const AchivementSetting& setting) {
   if (!AchivementRewardWaits(setting)) return false;
   const int reached = AchivementCurLevel(setting);
   const int claimed = std::exchange(AchivementRecord(setting).curLevel, reached);
-  Resource bundle;
-  for (int index = claimed; index < reached; ++index) {
-    const AchivementSetting::AchivementLevelData& tier = setting.levelDatas[index];
-    bundle.Add(tier.rewardType, tier.rewardAmount, tier.volumeSetting ? tier.volumeSetting->itemIndex : 0);
-  }
-  GiveRewardManager::instance->GiveReward({bundle});
+  const std::span tiers = std::span(setting.levelDatas).subspan(claimed, reached - claimed);
+  GiveRewardManager::instance->GiveReward({ResourceFromLevelData(tiers)});
   LoginManager& login = *LoginManager::instance;
   login.SendWebRequest(login.addAchivementLevelLink,
                        GetInfoP2_small{login.PlayerId(), setting.index, reached - claimed});

@@ -36,21 +36,24 @@ int SumOver(const std::vector<const Kind*>& filter, Name name, std::map<std::str
 }  // namespace
 
 void AchivementCollector::OnEnable() {
-  const auto count = [this](EventManager::Method& event, AchivementType type) {
-    Listen(event, [this, type] { ++counters_.happenings[type]; });
-  };
-  count(EventManager::OnCrit, AchivementType::crit);
-  count(EventManager::OnBurn, AchivementType::burn);
-  count(EventManager::OnSick, AchivementType::sick);
-  count(EventManager::OnKillContrElement, AchivementType::kill_contrElement);
-  Listen(EventManager::OnRemoveTower, [this] { ++counters_.happenings[AchivementType::demolish_tower]; });
-  Listen(EventManager::OnEnemyDeath, [this](Enemy& enemy) { ++counters_.killed[enemy.setting->prefab]; });
-  Listen(EventManager::OnBuildTower, [this](Tower& tower) { ++counters_.builtTowers[tower.setting->prefab]; });
-  Listen(EventManager::OnUpTower, [this](Tower& tower) { ++counters_.upgradedTowers[tower.setting->prefab]; });
-  Listen(EventManager::OnTowerAddSkill, [this](Tower& tower) { ++counters_.towerSkills[tower.setting->prefab]; });
-  Listen(EventManager::OnUseSpell, [this](Spell& spell) { ++counters_.usedSpells[spell.setting->spellName_key]; });
   Listen(EventManager::OnSceneLoaded, &AchivementCollector::CheckAchivementAdd);
+  Listen(EventManager::OnEnemyDeath, &AchivementCollector::AddKill);
+  Listen(EventManager::OnCrit, &AchivementCollector::AddCrit);
+  Listen(EventManager::OnBurn, &AchivementCollector::AddBurn);
+  Listen(EventManager::OnSick, &AchivementCollector::AddSick);
+  Listen(EventManager::OnKillContrElement, &AchivementCollector::AddContrElementKill);
+  Listen(EventManager::OnBuildTower, &AchivementCollector::AddBuildTower);
+  Listen(EventManager::OnUpTower, &AchivementCollector::AddUpTower);
+  Listen(EventManager::OnTowerAddSkill, &AchivementCollector::AddTowerSkill);
+  Listen(EventManager::OnRemoveTower, &AchivementCollector::AddDemolish);
+  Listen(EventManager::OnUseSpell, &AchivementCollector::AddUseSpell);
 }
+
+void AchivementCollector::AddKill(const Enemy& enemy) { ++counters_.killed[enemy.setting->prefab]; }
+void AchivementCollector::AddBuildTower(const Tower& tower) { ++counters_.builtTowers[tower.setting->prefab]; }
+void AchivementCollector::AddUpTower(const Tower& tower) { ++counters_.upgradedTowers[tower.setting->prefab]; }
+void AchivementCollector::AddTowerSkill(const Tower& tower) { ++counters_.towerSkills[tower.setting->prefab]; }
+void AchivementCollector::AddUseSpell(const Spell& spell) { ++counters_.usedSpells[spell.setting->spellName_key]; }
 
 void AchivementCollector::AddMineResource(const Resource& resource) { Count(counters_.mined, resource); }
 

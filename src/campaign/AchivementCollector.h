@@ -9,6 +9,10 @@
 
 namespace wk {
 
+class Enemy;
+class Spell;
+class Tower;
+
 // Counts what the player does, and turns the counts into achievements whenever the main menu is there to show them.
 class AchivementCollector : public Component {
  public:
@@ -39,6 +43,17 @@ class AchivementCollector : public Component {
     ResourceTally mined, used;
     std::set<const ScienceSetting*> learnedSciences;
   };
+
+  void AddKill(const Enemy& enemy);
+  void AddCrit() { ++counters_.happenings[AchivementType::crit]; }
+  void AddBurn() { ++counters_.happenings[AchivementType::burn]; }
+  void AddSick() { ++counters_.happenings[AchivementType::sick]; }
+  void AddContrElementKill() { ++counters_.happenings[AchivementType::kill_contrElement]; }
+  void AddBuildTower(const Tower& tower);
+  void AddUpTower(const Tower& tower);
+  void AddTowerSkill(const Tower& tower);
+  void AddDemolish() { ++counters_.happenings[AchivementType::demolish_tower]; }
+  void AddUseSpell(const Spell& spell);
 
   int Addition(const AchivementSetting& setting);
 

@@ -94,12 +94,6 @@ bool DailyQuestManager::Claim(Kind kind) {
   return true;
 }
 
-void DailyQuestManager::OpenQuests() {
-  const bool allTaken = std::ranges::all_of(kKinds, [](Kind kind) { return QuestProgress(kind).rewardReceived; });
-  if (allTaken) return MenuManager::instance->ShowModalInfo(Localize("Modals", "41"));
-  MenuManager::instance->OpenBookPanel("Quests");
-}
-
 void DailyQuestManager::StartNextQuest(Kind kind) {
   int& index = (*DataManager::instance).*FactsOf(kind).packIndex;
   index = (index + 1) % std::ssize(DataManager::setting->*FactsOf(kind).packs);
@@ -126,8 +120,10 @@ void DailyQuestManager::GiveReward() { Claim(ShownKind()); }
 
 void DailyQuestManager::OnEnable() {
   const DataManager& data = *DataManager::instance;
-  for (const Kind kind : kKinds) {
-    if ((data.isTesterBuild || data.rotateDailyQuests) && QuestProgress(kind).rewardReceived) StartNextQuest(kind);
+  if (data.isTesterBuild || data.rotateDailyQuests) {
+    if (data.dailyQuestsData.rewardReceived) StartNextDailyQuest();
+    if (data.weekQuestsData.rewardReceived) StartNextWeekQuest();
+    if (data.monthQuestsData.rewardReceived) StartNextMonthQuest();
   }
   Refresh();
   StartRoutine(QuestTimerCor());
@@ -187,6 +183,15 @@ Routine DailyQuestManager::QuestTimerCor() {
           Localize("BookPanel", "5") + " <color='#564627'>" + TimeLeftText(kFacts[index].timer) + "</color>";
     }
     co_await RealSeconds(1);
+  }
+}
+
+void QuestButton::OpenQuests() {
+  const auto taken = [](Kind kind) { return QuestProgress(kind).rewardReceived; };
+  if (std::ranges::all_of(DailyQuestManager::kKinds, taken)) {
+    MenuManager::instance->ShowModalInfo(Localize("Modals", "41"));
+  } else {
+    MenuManager::instance->OpenBookPanel("Quests");
   }
 }
 

@@ -64,11 +64,11 @@ class DailyQuestManager : public Component {
   static bool RewardWaits(Kind kind);
   // Opens that pack's chest, with or without the window. False unless it waits.
   static bool Claim(Kind kind);
-  // The main menu's button.
-  static void OpenQuests();
   // Testers need not wait for the next pack. Nothing is posted.
-  static void StartNextQuest(Kind kind);
-  static void StartLavaQuest() { StartNextQuest(Kind::daily_quest); }
+  static void StartNextDailyQuest() { StartNextQuest(Kind::daily_quest); }
+  static void StartNextWeekQuest() { StartNextQuest(Kind::week_quest); }
+  static void StartNextMonthQuest() { StartNextQuest(Kind::month_quest); }
+  static void StartLavaQuest() { StartNextDailyQuest(); }
 
   static const DailyQuestPackSetting& CurQuestPackSetting();
   static DailyQuestsData& CurQuestPackData();
@@ -81,11 +81,19 @@ class DailyQuestManager : public Component {
   void OnEnable() override;
 
  private:
+  static void StartNextQuest(Kind kind);
+
   void Refresh();
   void UpdateTabs();
   void UpdateItems();
   void UpdateWindow();
   Routine QuestTimerCor();
+};
+
+// The main menu's way to the quests, while any of their chests is still to be taken.
+class QuestButton : public Component {
+ public:
+  void OpenQuests();
 };
 
 }  // namespace wk

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
+#include "frame/MenuManager.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
@@ -132,5 +133,7 @@ void DailyRewardManager::UpdatePanel() {
 }
 
 void DailyRewardManager::UpdateTimerText() { timerText->text = DayManager::instance->CountdownText(); }
+
+void DailyRewardButton::OpenDailyReward() { MenuManager::instance->OpenNormalPanel("DailyReward"); }
 
 }  // namespace wk

@@ -39,4 +39,9 @@ class DailyRewardManager : public Component {
   void UpdateTimerText();
 };
 
+class DailyRewardButton : public Component {
+ public:
+  void OpenDailyReward();
+};
+
 }  // namespace wk

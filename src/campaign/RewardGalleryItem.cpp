@@ -1,5 +1,6 @@
 #include "campaign/RewardGalleryItem.h"
 
+#include "campaign/RewardGalleryManager.h"
 #include "engine/ui/Image.h"
 
 namespace wk {
@@ -25,5 +26,7 @@ void RewardGalleryItem::ShowTaken(bool taken) {
     cell->check->SetActive(taken);
   }
 }
+
+void RewardGalleryItem::GetReward() { RewardGalleryManager::instance->GetRewards(); }
 
 }  // namespace wk

@@ -30,6 +30,8 @@ class RewardGalleryItem : public Component {
   void ShowRewards(const std::vector<RewardData>& rewards, const Template& cellPref);
   void ShowState(bool isSelected, bool waits, bool taken);
   void ShowTaken(bool taken);
+  // A tap on any of the gallery's cards takes all that waits.
+  void GetReward();
 };
 
 }  // namespace wk

@@ -38,10 +38,18 @@ Resource BundleOf(int firstLevel, int lastLevel) {
 }
 
 // The part of the way to the next level; all of it at the top.
-float Progress(int level) {
+float Progress() {
+  const int level = RewardGalleryManager::CurLevel();
   if (level == LastLevel()) return 1;
   const float gained = DataManager::instance->rewardGalleryPoints - Threshold(level);
   return Clamp01(gained / (Threshold(level + 1) - Threshold(level)));
+}
+
+std::string LevelText() { return std::to_string(RewardGalleryManager::CurLevel() + 1); }
+
+std::string PointsText() {
+  return fmt::format("{}/{}", DataManager::instance->rewardGalleryPoints,
+                     Threshold(RewardGalleryManager::CurLevel() + 1));
 }
 
 }  // namespace
@@ -61,13 +69,18 @@ void RewardGalleryManager::Start() {
 }
 
 void RewardGalleryManager::Init() {
+  SetCurLevel();
+  UpdateLevelBar();
   UpdateRewardGallery();
   if (RewardWaits()) TutorialManager::instance->ShowTutorialPack(TutorialPackType::reward_gallery);
 }
 
 void RewardGalleryManager::ShowRewardGallery() {
   MenuManager::instance->OpenNormalPanel("StoryManager");
-  if (!setuped_) SetupRewardGallery();
+  if (!std::exchange(setuped_, true)) {
+    SetupRewardGallery();
+    SetupPremiumReward();
+  }
   UpdateRewardGallery();
   StartRoutine(ScrollToCurLevel());
   AlertIconManager::instance->RemoveRewardGalleryAlert();
@@ -92,29 +105,46 @@ RewardGalleryItem& RewardGalleryManager::Card(int level) const {
   return level == LastLevel() ? *premiumItem : *itemList.at(level);
 }
 
+void RewardGalleryManager::SetupCard(RewardGalleryItem& card, int level) {
+  card.level->text = std::to_string(level + 1);
+  card.priceText->text = std::to_string(Threshold(level));
+  card.ShowRewards(RewardsOf(level), gameItemPref);
+}
+
 void RewardGalleryManager::SetupRewardGallery() {
-  for (int level = 0; level <= LastLevel(); ++level) {
-    if (level < LastLevel()) itemList.push_back(rewardPref.Instantiate<RewardGalleryItem>(*rewardParent));
-    RewardGalleryItem& card = Card(level);
-    card.level->text = std::to_string(level + 1);
-    card.priceText->text = std::to_string(Threshold(level));
-    card.ShowRewards(RewardsOf(level), gameItemPref);
+  for (int level = 0; level < LastLevel(); ++level) {
+    SetupCard(*itemList.emplace_back(rewardPref.Instantiate<RewardGalleryItem>(*rewardParent)), level);
   }
-  setuped_ = true;
+}
+
+void RewardGalleryManager::SetupPremiumReward() { SetupCard(*premiumItem, LastLevel()); }
+
+void RewardGalleryManager::SetCurLevel() { DataManager::instance->rewardGalleryLevel = CurLevel(); }
+
+void RewardGalleryManager::UpdateLevelBar() {
+  expMenuBar->fillAmount = Progress();
+  menuLevelText->text = LevelText();
+  menuExperienceText->text = PointsText();
+}
+
+void RewardGalleryManager::UpdatePanelLevelBar() {
+  expPanelBar->fillAmount = Progress();
+  levelText->text = LevelText();
+}
+
+void RewardGalleryManager::SetupExperienceText() {
+  experienceText->text = Localize("SeasonPanel", "6") + ": " + PointsText();
 }
 
 void RewardGalleryManager::UpdateRewardGallery() {
-  DataManager& data = *DataManager::instance;
-  const int current = data.rewardGalleryLevel = CurLevel();
-  expMenuBar->fillAmount = expPanelBar->fillAmount = Progress(current);
-  menuLevelText->text = levelText->text = std::to_string(current + 1);
-  menuExperienceText->text = fmt::format("{}/{}", data.rewardGalleryPoints, Threshold(current + 1));
-  experienceText->text = Localize("SeasonPanel", "6") + ": " + menuExperienceText->text;
+  UpdatePanelLevelBar();
+  SetupExperienceText();
   getAllRewardsButton->SetActive(RewardWaits());
 
+  const int current = CurLevel();
   for (int level = 0; setuped_ && level <= LastLevel(); ++level) {
     const bool reached = level <= current;
-    const bool taken = reached && level < data.rewardGalleryReceived;
+    const bool taken = reached && level < DataManager::instance->rewardGalleryReceived;
     const bool waits = reached && !taken;
     Card(level).ShowState(level == LastLevel() ? reached : waits, waits, taken);
     Card(level).lock->SetActive(!reached);

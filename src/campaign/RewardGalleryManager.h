@@ -42,7 +42,13 @@ class RewardGalleryManager : public Component {
 
  private:
   RewardGalleryItem& Card(int level) const;
+  void SetupCard(RewardGalleryItem& card, int level);
   void SetupRewardGallery();
+  void SetupPremiumReward();
+  static void SetCurLevel();
+  void UpdateLevelBar();
+  void UpdatePanelLevelBar();
+  void SetupExperienceText();
   void UpdateRewardGallery();
   Routine ScrollToCurLevel();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "castle/EnergyManager.h"
+#include "castle/UpgradeSidePanel.h"
 #include "castle/Volumes.h"
 #include "frame/AlertIconManager.h"
 #include "frame/EventManager.h"
@@ -117,8 +118,8 @@ void StorageManager::UpdateInfoPanel() {
   }
   itemIcon->sprite = cell.icon->sprite;
   useItemButtonText->text = Localize("Storage", volume ? "6" : "4");
-  useItemButton->interactable = !cell.HoldsPotions() || EnergyManager::CanUsePotion();
-  useItemButton->Owner().Require<CanvasGroup>().alpha = useItemButton->interactable ? 1 : 0.3f;
+  SetUsable(*useItemButton, useItemButton->Owner().Require<CanvasGroup>(),
+            !cell.HoldsPotions() || EnergyManager::CanUsePotion());
 }
 
 void StorageManager::UseItem() {

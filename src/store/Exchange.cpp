@@ -12,11 +12,6 @@
 #include "store/AnalyticsManager.h"
 
 namespace wk {
-namespace {
-
-float LearnedValue(const ScienceSetting& science) { return DataManager::instance->ScienceValue(science); }
-
-}  // namespace
 
 bool MarketIsBuilt() { return DataManager::instance->BuildingLevel(kMarketIndex) >= 0; }
 
@@ -28,8 +23,13 @@ bool IsTraded(ResourceType material) {
   return false;
 }
 
+float LearnedCourceMult(ResourceType material) {
+  return ExchangeResearch(*DataManager::setting, material,
+                          [](const ScienceSetting& science) { return DataManager::instance->ScienceValue(science); });
+}
+
 Trade::Trade(ResourceType give, ResourceType get)
-    : give(give), get(get), rate(ExchangeRate(*DataManager::setting, give, get, LearnedValue)) {}
+    : Trade(give, get, ExchangeRate(DataManager::setting->shop.exchangeCource[give][get], LearnedCourceMult(get))) {}
 
 int Trade::Step() const { return RoundToInt(std::ceil(1 / rate)); }
 

@@ -8,12 +8,16 @@ namespace wk {
 bool MarketIsBuilt();
 // Whether a built level of the market deals in it.
 bool IsTraded(ResourceType material);
+// The factor by which the player's research raises what is got of it.
+float LearnedCourceMult(ResourceType material);
 
-// The terms on which one material is turned into another, with the research of the moment.
+// The terms on which one material is turned into another.
 struct Trade {
   ResourceType give, get;
   float rate;
 
+  Trade(ResourceType give, ResourceType get, float rate) : give(give), get(get), rate(rate) {}
+  // With the research of the moment.
   Trade(ResourceType give, ResourceType get);
 
   // The least that buys a whole unit.

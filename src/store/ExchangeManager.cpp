@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/EventManager.h"
 #include "state/DataManager.h"
+#include "state/config/ExchangeRates.h"
 #include "state/config/Settings.h"
 
 namespace wk {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kDimmed = 0.3f;
 
-float Balance(ResourceType material) { return DataManager::instance->resources[material]; }
 Sprite IconOf(ResourceType material) { return DataManager::setting->resourceDatas[material].icon; }
 
 }  // namespace
@@ -31,8 +31,25 @@ void ExchangeItem::UpdateSelectedState() {
   back->sprite = resourceIndex == (isMy ? view.selectedMyRes : view.selectedGetRes) ? selected : deselected;
 }
 
+const PerMaterial<float>& ExchangeManager::CourceByIndex(ResourceType material) {
+  return DataManager::setting->shop.exchangeCource[material];
+}
+
+float ExchangeManager::ResourceCountByIndex(ResourceType material) {
+  return DataManager::instance->resources[material];
+}
+
+void ExchangeManager::SetScienceParams() {
+  for (const ResourceType material : kMaterials) addCourceMult[material] = LearnedCourceMult(material);
+}
+
+Trade ExchangeManager::TradeFor(ResourceType get) const {
+  return {selectedMyRes, get, ExchangeRate(CourceByIndex(selectedMyRes)[get], addCourceMult[get])};
+}
+
 void ExchangeManager::OnEnable() {
   instance = this;
+  SetScienceParams();
   selectedMyRes = ResourceType::gold;
   selectedGetRes = ResourceType::wood;
   Refresh();
@@ -61,13 +78,15 @@ void ExchangeManager::Refresh() {
 }
 
 void ExchangeManager::SetupGivePanel() {
-  for (const Handle<ExchangeItem>& card : myItems) card->text->text = FloatText(Balance(card->resourceIndex));
+  for (const Handle<ExchangeItem>& card : myItems) {
+    card->text->text = FloatText(ResourceCountByIndex(card->resourceIndex));
+  }
 }
 
 void ExchangeManager::SetupGetPanel() {
   for (const Handle<ExchangeItem>& card : courceItems) {
     const bool offered = card->resourceIndex != selectedMyRes;
-    const float rate = Trade(selectedMyRes, card->resourceIndex).rate;
+    const float rate = TradeFor(card->resourceIndex).rate;
     card->text->text = offered ? "1 : " + FloatText(RoundToInt(rate * 100) / 100.f) : "--";
     card->back->color.a = card->icon->color.a = offered ? 1 : kDimmed;
     card->back->Owner().Require<Button>().interactable = offered;
@@ -85,7 +104,7 @@ void ExchangeManager::UpdateExchanger() {
   giveIcon->sprite = IconOf(selectedMyRes);
   getIcon->sprite = IconOf(selectedGetRes);
   exchangeSlider->minValue = giveCount;
-  exchangeSlider->maxValue = std::floor(Balance(selectedMyRes));
+  exchangeSlider->maxValue = std::floor(ResourceCountByIndex(selectedMyRes));
   exchangeSlider->SetValueQuietly(giveCount);
   exchangeSlider->interactable = exchangeButton->interactable = giveCount > 0;
 }
@@ -93,7 +112,7 @@ void ExchangeManager::UpdateExchanger() {
 void ExchangeManager::SetExchangeCount(int wanted) {
   const Trade trade = Chosen();
   giveCount = std::max(wanted, trade.Step());
-  if (Balance(selectedMyRes) < giveCount) giveCount = 0;
+  if (ResourceCountByIndex(selectedMyRes) < giveCount) giveCount = 0;
   getCount = trade.Yield(giveCount);
   giveCountText->text = std::to_string(giveCount);
   getCountText->text = std::to_string(getCount);

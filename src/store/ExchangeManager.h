@@ -42,7 +42,14 @@ class ExchangeManager : public Component {
   ResourceType selectedGetRes = ResourceType::wood;
   int giveCount = 0;
   int getCount = 0;
+  // The research as of the opening, so that the rates on the cards hold while they are shown.
+  PerMaterial<float> addCourceMult = PerMaterial<float>::All(1);
 
+  // What one unit of it buys of each material, before research and the market's cut.
+  static const PerMaterial<float>& CourceByIndex(ResourceType material);
+  static float ResourceCountByIndex(ResourceType material);
+
+  void SetScienceParams();
   void SelectResourceToGive(ResourceType material);
   void SelectResourceToGet(ResourceType material);
   void OnMoveSlider();
@@ -53,7 +60,8 @@ class ExchangeManager : public Component {
   void OnEnable() override;
 
  private:
-  Trade Chosen() const { return {selectedMyRes, selectedGetRes}; }
+  Trade TradeFor(ResourceType get) const;
+  Trade Chosen() const { return TradeFor(selectedGetRes); }
   void Refresh();
   void SetupGivePanel();
   void SetupGetPanel();

@@ -1,10 +1,12 @@
 #include "campaign/Achievements.h"
 
+#include "battle/units/BuildManager.h"
 #include "campaign/AchivementCollector.h"
 #include "campaign/AchivementManager.h"
 #include "castle/UpgradeTimers.h"
 #include "frame/EventManager.h"
 #include "state/config/ScienceSetting.h"
+#include "support/MagicTest.h"
 #include "support/RewardTest.h"
 
 namespace wk {
@@ -61,6 +63,27 @@ TEST_F(AchievementsTest, OneClaimTakesEveryReachedTier) {
   EXPECT_EQ(game.TextOf("jeweller/Progress"), fmt::format("{0}/{0}", jeweller.levelDatas[2].levelTarget));
   EXPECT_EQ(game.TextOf("archeology/Amount"), "1/7");
   EXPECT_EQ(game.TextOf("Completed"), "1 / 30");
+}
+
+using AchievementsInBattleTest = MagicTest;
+
+TEST_F(AchievementsInBattleTest, EachDeedCountsForTheAchievementsThatNameItsKind) {
+  BeginWithoutWaves();
+  for (const char* enemy : {"sporeling", "sporeling", "treant", "imp"}) Kill(SpawnAt(enemy, OnRoad(3)));
+  Tower& archer = PlaceTower("archer", OnRoad(3));
+  for (int level = 1; level <= 2; ++level) {
+    ++archer.level;
+    archer.ApplyLevel();
+  }
+  archer.ApplySkill(archer.setting->skill.at(1));
+  for (int count = 0; count < 3; ++count) BuildManager::instance->RemoveTower(PlaceTower("mortar", OnRoad(6)));
+  CastAt(Kind<SpellSetting>("frostbite"), Ahead(3));
+
+  game.LoadScene(SceneLoader::kMainMenu);
+  const std::pair<const char*, int> expected[] = {
+      {"weed-puller", 3},  {"giant-slayer", 1}, {"fire-warden", 1}, {"gravedigger", 0},     {"tower-raiser", 4},
+      {"siege-master", 3}, {"ever-higher", 2},  {"drillmaster", 1}, {"second-thoughts", 3}, {"spellslinger", 1}};
+  for (const auto& [id, count] : expected) EXPECT_EQ(AchivementRecord(Kind<AchivementSetting>(id)).count, count) << id;
 }
 
 }  // namespace

@@ -42,6 +42,21 @@ TEST_F(QuestsTest, OnlyTheNextQuestStartsAndOnlyForItsOwnPrice) {
   EXPECT_EQ(data().curEnergy, 0);
 }
 
+TEST_F(QuestsTest, AChestGrantsItsOwnPackAndOnlyThatOneIsRememberedAsTaken) {
+  for (const auto& [kind, tab] : {std::pair{week_quest, "WeekTab"}, {month_quest, "MonthTab"}}) {
+    EXPECT_FALSE(QuestProgress(kind).rewardReceived);
+    QuestProgress(kind).maxCompletedQuest = std::ssize(QuestPack(kind).missions);
+    Play(fmt::format("tap QuestsButton\nwait 1\ntap {}\ntap TakeChest\ntap TakeReward", tab));
+    EXPECT_EQ(Granted(), RewardCells(QuestPack(kind).reward));
+
+    game.Wait(1);
+    game.Restart();
+    EnterMenu();
+    EXPECT_TRUE(QuestProgress(kind).rewardReceived);
+    EXPECT_FALSE(QuestProgress(daily_quest).rewardReceived);
+  }
+}
+
 TEST_F(QuestsTest, TheBookStaysShutOnceEveryChestIsTakenUnlessPacksRotate) {
   EXPECT_FALSE(DailyQuestManager::Claim(daily_quest));
   QuestProgress(daily_quest) = QuestProgress(week_quest) = QuestProgress(month_quest) = {10, true};

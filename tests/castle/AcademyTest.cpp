@@ -1,9 +1,12 @@
 #include "battle/units/BuildManager.h"
 #include "castle/BuildScienceManager.h"
 #include "castle/ScienceManager.h"
+#include "castle/ScienceMultipliers.h"
 #include "castle/UpgradeSidePanel.h"
 #include "castle/Upgrades.h"
 #include "castle/Volumes.h"
+#include "frame/EventManager.h"
+#include "state/config/SpellSetting.h"
 #include "support/BattleTest.h"
 #include "support/CastleTest.h"
 
@@ -77,6 +80,11 @@ TEST_F(AcademyTest, TabsJumpToTheirBranchesAndTwoScientistsAreAllThereAre) {
   Open("Academy");
   EXPECT_TRUE(game.Sees("war-chest/Selection"));
   EXPECT_EQ(academy().selectedTab, academy().tabItems[2]);
+
+  Play("tap Tabs/towers\nwait 0.5\ntap tower-damage");
+  ASSERT_FALSE(academy().sidePanel->upButton->interactable);
+  game.Until([] { return data().Level(Science("spell-damage")) == 0; }, "the study", 120);
+  EXPECT_TRUE(academy().sidePanel->upButton->interactable) << "a scientist who finishes is free at once";
 }
 
 TEST_F(AcademyTest, VolumesFillTheLowestSlotAndAreRemembered) {
@@ -132,6 +140,27 @@ TEST_F(AcademyTest, AVolumesDiscountReachesTheCityHallAtTheNextLogin) {
 
   ComeBackAfter(1);
   EXPECT_NEAR(UpgradePrice(smithy).gold, fullPrice * 0.97f, 0.01f);
+}
+
+TEST_F(AcademyTest, OnlyTheVolumesInSlotsCountAndTheirSciencesAddUp) {
+  const auto learn = [](const std::string& id) {
+    SetLevel(Science(id), 0);
+    return Science(id).buildScienceLevels[0].value - 1;
+  };
+  const float cold = learn("cold-breath"), silence = learn("silent-casting"), well = learn("deep-well");
+  learn("tailwind");
+  learn("sealed-flask");
+  for (const char* volume : {"apprentice-primer", "archmage-codex"}) PlaceVolume(Volume(volume));
+  EventManager::OnLoggedIn.Raise();
+
+  const ScienceMultipliers& factors = *ScienceMultipliers::instance;
+  const Catalog& catalog = DataManager::setting->catalog;
+  EXPECT_FLOAT_EQ(factors.SpellManacostMult(catalog.At<SpellSetting>("frostbite")), 1 - cold - silence);
+  EXPECT_FLOAT_EQ(factors.SpellManacostMult(catalog.At<SpellSetting>("gale")), 1 - silence)
+      << "its volume is in no slot";
+  EXPECT_FLOAT_EQ(factors.SpellManacostMult(catalog.At<SpellSetting>("fire-stream")), 1 - silence) << "not studied";
+  EXPECT_FLOAT_EQ(factors.manapulMult, 1 - well);
+  EXPECT_GT(factors.manapulMult, 1);
 }
 
 using ResearchInBattleTest = BattleTest;

@@ -3,6 +3,8 @@
 #include "battle/flow/WaveGenerator.h"
 #include "campaign/AchivementManager.h"
 #include "campaign/DailyQuestManager.h"
+#include "campaign/DailyRewardManager.h"
+#include "campaign/RewardGalleryManager.h"
 #include "castle/ArsenalManager.h"
 #include "castle/BestiaryManager.h"
 #include "castle/MagicPanelManager.h"
@@ -11,6 +13,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "playtest/tour/Blemishes.h"
+#include "playtest/tour/Tour.h"
+#include "state/MissionProgress.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/ScienceSetting.h"
 #include "state/config/Settings.h"
@@ -24,9 +28,10 @@ namespace {
 
 constexpr double kMoment = 0.02;
 
-class MenuScreensTest : public MenuTest, public testing::WithParamInterface<const char*> {
+class MenuScreensTest : public MenuTest, public testing::WithParamInterface<TourDevice> {
  protected:
-  MenuScreensTest() : MenuTest({.language = GetParam()}) {}
+  MenuScreensTest()
+      : MenuTest({.game = {.width = GetParam().width, .height = GetParam().height}, .language = GetParam().language}) {}
 
   // Drawing is what finds a missing picture.
   void ExpectLegible(const std::string& screen, double settling = 1) {
@@ -115,7 +120,45 @@ TEST_P(MenuScreensTest, EveryPageOfTheRewardsAndTheShopFits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(In, MenuScreensTest, testing::Values("ru", "en"));
+TEST_P(MenuScreensTest, EveryRewardFitsWhileItWaitsAndOnceItIsTaken) {
+  const auto take = [this](const std::string& button) {
+    ExpectLegible(button, 0.5);
+    game.Tap(button);
+    ExpectLegible("the reward of " + button, 4);
+    game.Tap("TakeReward");
+    ExpectLegible("after " + button, 0.5);
+  };
+
+  data().dailyRewardDay = DailyRewardManager::kBundleDays;
+  data().dailyRewardReceived = false;
+  Open("DailyReward");
+  take("TakeDaily");
+  Close();
+
+  for (const auto kind : DailyQuestManager::kKinds)
+    QuestProgress(kind).maxCompletedQuest = std::ssize(QuestPack(kind).missions);
+  Open("Quests");
+  for (const char* tab : {"DayTab", "WeekTab", "MonthTab"}) {
+    game.Tap(tab);
+    take("TakeChest");
+  }
+  Close();
+
+  for (const AchivementSetting* achievement : DataManager::setting->achivementSetting) {
+    AchivementManager::AddPointsToAchivement(*achievement, 250000);
+  }
+  Open("Achievements");
+  take("Claim");
+  PressEach<AchivementTab>();
+  Close();
+
+  data().rewardGalleryPoints = DataManager::setting->rewardGallery.back().experienceTrashold;
+  RewardGalleryManager::instance->Init();
+  Open("Gallery");
+  take("TakeAll");
+}
+
+INSTANTIATE_TEST_SUITE_P(On, MenuScreensTest, testing::ValuesIn(kTourDevices));
 
 }  // namespace
 }  // namespace wk

@@ -8,9 +8,6 @@
 #include "support/GameTest.h"
 
 namespace wk {
-
-void PrintTo(const TourDevice& device, std::ostream* out) { *out << device.Name(); }
-
 namespace {
 
 using testing::HasSubstr;

@@ -167,6 +167,22 @@ TEST_F(ShopTest, TheExchangeStepsByWholeUnitsAndTradesWhatTheMarketDealsIn) {
   EXPECT_EQ(balance(), (Resource{.gold = 8.5, .iron = 50}));
 }
 
+TEST_F(ShopTest, AStudyThatEndsAtTheExchangeChangesItsRatesAtTheNextOpening) {
+  SetLevel(Building("market"), 0);
+  Give({.gold = 1000});
+  OpenAt(ShopOpenPlacement::exchanger);
+  ExchangeManager::instance->exchangeSlider->SetValue(1000);
+  const std::string rate = game.TextOf("Get/wood");
+  const float promised = std::stof(game.TextOf("GetSum"));
+
+  for (const ScienceSetting* science : DataManager::setting->scienceCource) SetLevel(*science, 1);
+  game.Tap("DoExchange");
+  EXPECT_EQ(balance().wood, promised);
+
+  Play("tap CoinsTab\ntap ExchangeTab");
+  EXPECT_NE(game.TextOf("Get/wood"), rate);
+}
+
 TEST_F(ShopTest, ResearchRaisesTheRatesButNoRoundTripGains) {
   const float plain = Trade(wood, gold).rate;
   for (const ScienceSetting* science : DataManager::setting->scienceCource) {

@@ -33,7 +33,8 @@ RewardGalleryItem& AddChestCard(Node row) {
 void AddDailyReward(const Menu& menu) {
   const WindowParts window = menu.Dialog("DailyReward", {"DailyReward", "title"}, {1720, 850});
   DailyRewardManager& manager = window.root.Add<DailyRewardManager>();
-  menu.OpenWith("DailyRewardButton", "DailyReward");
+  const Node opener = menu.Opener("DailyRewardButton");
+  opener.OnClick(opener.Add<DailyRewardButton>(), &DailyRewardButton::OpenDailyReward);
 
   AddLabel(window.body, {"DailyReward", "rules"});
   const Node days = AddRow(window.body, 20).Named("Days").Grow();

@@ -15,7 +15,7 @@ RewardGalleryItem& FillLevelCard(Node node, float width) {
   const Node price = AddAmount(node, "icons/experience", {}, Style::label).Along(Align::bottom, 46, {16, 22});
   card.priceText = price.Aligned(Align::centre)["Label"];
   card.lock = AddIcon(node, "icons/lock", 56).Named("Lock").CentredAt(Align::top_right, {-34, -16});
-  node.OnClick([] { RewardGalleryManager::instance->GetRewards(); }).Get<Button>().showsPress = false;
+  node.OnClick(card, &RewardGalleryItem::GetReward).Get<Button>().showsPress = false;
   return card;
 }
 

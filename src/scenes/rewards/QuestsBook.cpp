@@ -108,7 +108,8 @@ DailyMissionDescription& AddQuestCard(const Menu& menu) {
 }  // namespace
 
 void AddQuests(const Menu& menu) {
-  menu.Opener("QuestsButton").OnClick(DailyQuestManager::OpenQuests);
+  const Node opener = menu.Opener("QuestsButton");
+  opener.OnClick(opener.Add<QuestButton>(), &QuestButton::OpenQuests);
   const PageParts pages = menu.BookPages("Quests");
   DailyQuestManager& manager = pages.root.Add<DailyQuestManager>();
   manager.missionDescription = AddQuestCard(menu);

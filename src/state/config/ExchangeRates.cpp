@@ -5,16 +5,15 @@
 
 namespace wk {
 
-float ExchangeRate(const Settings& settings, ResourceType give, ResourceType get,
-                   const std::function<float(const ScienceSetting&)>& valueOf) {
-  constexpr float kLeftByTheMarket = 0.5f;
+float ExchangeResearch(const Settings& settings, ResourceType get,
+                       const std::function<float(const ScienceSetting&)>& valueOf) {
   float research = 1;
   for (const ScienceSetting* science : settings.scienceCource) {
     for (const ScienceEffect& effect : science->scienceEffects) {
       if (Covers(effect.resourceType, get)) research += valueOf(*science) - 1;
     }
   }
-  return settings.shop.exchangeCource[give][get] * research * kLeftByTheMarket;
+  return research;
 }
 
 }  // namespace wk

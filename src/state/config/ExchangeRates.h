@@ -9,9 +9,13 @@ namespace wk {
 
 struct Settings;
 
-// What one unit of `give` buys of `get` at the market. `valueOf` gives a science's multiplier, and 1 while it is not
-// learned.
-float ExchangeRate(const Settings& settings, ResourceType give, ResourceType get,
-                   const std::function<float(const ScienceSetting&)>& valueOf);
+// The factor on what is got of a material. `valueOf` gives a science's multiplier, and 1 while it is not learned.
+float ExchangeResearch(const Settings& settings, ResourceType get,
+                       const std::function<float(const ScienceSetting&)>& valueOf);
+// What one unit buys at the market, from its entry in the table of rates and that factor.
+constexpr float ExchangeRate(float cource, float research) {
+  constexpr float kLeftByTheMarket = 0.5f;
+  return cource * research * kLeftByTheMarket;
+}
 
 }  // namespace wk

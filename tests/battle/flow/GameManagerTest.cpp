@@ -223,8 +223,11 @@ TEST_F(GameManagerTest, ABattleLeftHalfWayIsOfferedAgainForNoEnergy) {
   Begin();
   Finish(GameState::lose);
   EXPECT_FALSE(menuOffersIt());
-  game.StartMission(*Content().startTutorialMission);
-  EXPECT_FALSE(menuOffersIt());
+  for (const MissionSetting* outside :
+       {Content().startTutorialMission, Content().testMission, Content().dailyQuestPackSettings[0].missions[0]}) {
+    game.StartMission(*outside);
+    EXPECT_FALSE(menuOffersIt()) << outside->id;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct TourDevice {
 
   // "ru-1024x768"
   std::string Name() const;
+  friend std::ostream& operator<<(std::ostream& out, const TourDevice& device) { return out << device.Name(); }
 };
 
 // Both languages on a monitor, a tablet and a long phone.

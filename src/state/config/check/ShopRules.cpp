@@ -31,7 +31,9 @@ void CheckRoundTrips(ContentCheck& check) {
   PerMaterial<PerMaterial<double>> best;
   for (const ResourceType give : kMaterials) {
     for (const ResourceType get : kMaterials) {
-      if (give != get) best[give][get] = ExchangeRate(check.settings, give, get, BestValue) * kBestRounding;
+      if (give == get) continue;
+      const float research = ExchangeResearch(check.settings, get, BestValue);
+      best[give][get] = ExchangeRate(check.settings.shop.exchangeCource[give][get], research) * kBestRounding;
     }
   }
   for (const ResourceType by : kMaterials) {
