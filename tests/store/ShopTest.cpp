@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "online/LoginManager.h"
 #include "store/ExchangeManager.h"
 #include "store/PurchaseManager.h"
