@@ -48,12 +48,13 @@ const VolumeSetting& DrawVolume(const CompanyLeagueData& league) {
 
 }  // namespace
 
-float Loot::ItemChance() const { return kBaseItemChance + league_.waveRewardChanceBonus; }
+float Loot::ItemChance() const { return itemChanceMult_ * (kBaseItemChance + league_.waveRewardChanceBonus); }
 
 int Loot::RewardAmount(ResourceType type) const {
   if (!IsMaterial(type)) return type == ResourceType::energy_potion ? 1 : Random::Range(1, 3);
   const MaterialAmount& amount = kMaterialAmounts[type];
-  return RoundToInt(Random::Range(amount.min, amount.max) + league_.waveRewardChanceBonus * amount.perLeagueBonus);
+  const float drawn = Random::Range(amount.min, amount.max) + league_.waveRewardChanceBonus * amount.perLeagueBonus;
+  return RoundToInt(rewardAmountMult_ * drawn);
 }
 
 Resource Loot::RollSlot() const {

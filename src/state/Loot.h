@@ -10,7 +10,8 @@ struct CompanyLeagueData;
 // research better the odds.
 class Loot {
  public:
-  explicit Loot(const CompanyLeagueData& league) : league_(league) {}
+  explicit Loot(const CompanyLeagueData& league, float itemChanceMult = 1, float rewardAmountMult = 1)
+      : league_(league), itemChanceMult_(itemChanceMult), rewardAmountMult_(rewardAmountMult) {}
 
   // Percent of the slots that hold an item.
   float ItemChance() const;
@@ -20,6 +21,8 @@ class Loot {
   int RewardAmount(ResourceType type) const;
 
   const CompanyLeagueData& league_;
+  float itemChanceMult_;
+  float rewardAmountMult_;  // of materials
 };
 
 }  // namespace wk

@@ -1,5 +1,11 @@
 #include <algorithm>
 
+#include "battle/flow/GameManager.h"
+#include "battle/flow/UIManager.h"
+#include "battle/units/BuildManager.h"
+#include "battle/units/Field.h"
+#include "battle/units/TileObject.h"
+#include "battle/units/Tower.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -54,6 +60,23 @@ TEST_F(LanguageTest, EveryWindowOfTheMenuFollowsTheLanguage) {
     ExpectEverythingFollows();
   }
   SingletoneCanvasManager::instance->ShowMenuSettings();
+  ExpectEverythingFollows();
+}
+
+TEST_F(LanguageTest, ThePagesOfPlotsAndTowersFollowTheLanguage) {
+  Play("mission test");
+  GameManager& battle = *GameManager::instance;
+  battle.SetGameState(GameState::pause);
+  battle.SelectTower(*BuildManager::instance->towerList.at(0));
+  UIManager::instance->ShowUniqueBuildingPanel(true);
+  ExpectEverythingFollows();
+
+  battle.selectedTile = *std::ranges::find_if(Field::instance->buildTiles,
+                                              [](const auto& tile) { return !BuildManager::instance->TowerOn(*tile); });
+  UIManager::instance->ShowBuildPanel(true);
+  Play("wait 0.5\ntap Build-archer");
+  ExpectEverythingFollows();
+  Play("tap Build-archer\nuntil TowerPanel 1");
   ExpectEverythingFollows();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "frame/LocalizationManager.h"
 #include "frame/SceneLoader.h"
+#include "frame/SingletoneCanvasManager.h"
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
 #include "state/config/Deployment.h"
@@ -30,7 +31,10 @@ using testing::Not;
 class DeviceServicesTest : public GameTest {
  protected:
   DeviceServicesTest()
-      : GameTest({.game = {.adjust = [](Deployment& it) { it.storePageLink = "https://example.org/wardkeep"; }}}) {
+      : GameTest({.game = {.adjust = [](Deployment& it) {
+                    it.storePageLink = "https://example.org/wardkeep";
+                    it.supportLink = "https://example.org/help";
+                  }}}) {
     LogIn();
   }
 
@@ -87,6 +91,13 @@ TEST_F(DeviceServicesTest, TheRatePromptComesAfterTenMissionsAndNeverOnceAnswere
   game.Restart();
   game.LoadScene(SceneLoader::kMainMenu);
   EXPECT_FALSE(asksAt(10));
+}
+
+TEST_F(DeviceServicesTest, OnlyALinkWithAnAddressHasAButton) {
+  SingletoneCanvasManager::instance->ShowMenuSettings();
+  Play("tap SupportTab\ntap \"Contact Us\"");
+  EXPECT_EQ(Platform::Get().LastUrl(), "https://example.org/help");
+  EXPECT_FALSE(game.Sees("Privacy"));
 }
 
 TEST(FileAnalytics, TheFileStaysBounded) {

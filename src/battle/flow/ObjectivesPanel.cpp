@@ -21,29 +21,30 @@ namespace {
 
 using TargetType = TargetSetting::TargetType;
 
-std::string Progress(float done, float goal) {
-  return fmt::format(": <color='FFF4DF'>{}/{}</color>", FloatText(std::min(done, goal)), FloatText(goal));
-}
-
-std::string Describe(const TargetSetting& target) {
+// An objective that has been met stays at its goal, even when the towers that met it are pulled down.
+std::string Describe(const TargetSetting& target, bool met) {
   const MissionManager& mission = *MissionManager::instance;
+  const auto progress = [met](float done, float goal) {
+    return fmt::format(": <color='FFF4DF'>{}/{}</color>", FloatText(met ? goal : std::min(done, goal)),
+                       FloatText(goal));
+  };
   switch (target.targetType) {
-    case TargetType::kill_waves: return ObjectiveWord("6") + Progress(mission.wave, target.wavesToWin);
+    case TargetType::kill_waves: return ObjectiveWord("6") + progress(mission.wave, target.wavesToWin);
     case TargetType::survive_time:
       return fmt::format("{} {} {}", ObjectiveWord("7"), target.secondsToSurvive, ObjectiveWord("8")) +
-             Progress(mission.curSeconds, target.secondsToSurvive);
+             progress(mission.curSeconds, target.secondsToSurvive);
     case TargetType::build:
-      return ObjectiveGoal(target) + Progress(mission.TowersMeeting(target.buildTarget), target.buildTarget.count);
+      return ObjectiveGoal(target) + progress(mission.TowersMeeting(target.buildTarget), target.buildTarget.count);
     case TargetType::get_skill:
       return ObjectiveGoal(target) +
-             Progress(mission.TowersMeeting(target.getSkillTarget), target.getSkillTarget.towerCount);
-    case TargetType::kill_enemies: return ObjectiveGoal(target) + Progress(mission.enemiesKilled, target.enemiesToWin);
+             progress(mission.TowersMeeting(target.getSkillTarget), target.getSkillTarget.towerCount);
+    case TargetType::kill_enemies: return ObjectiveGoal(target) + progress(mission.enemiesKilled, target.enemiesToWin);
     case TargetType::kill_enemies_type:
       return ObjectiveGoal(target) +
-             Progress(mission.KilledOfKind(*target.enemieTypeTarget.setting), target.enemieTypeTarget.count);
+             progress(mission.KilledOfKind(*target.enemieTypeTarget.setting), target.enemieTypeTarget.count);
     case TargetType::resource_grab: {
       const ResourceType material = FirstMaterial(target.resourceToWin).value_or(ResourceType::gold);
-      return ObjectiveGoal(target) + Progress(mission.missionResources[material], target.resourceToWin[material]);
+      return ObjectiveGoal(target) + progress(mission.missionResources[material], target.resourceToWin[material]);
     }
     case TargetType::timer_to_complete_mission:
       return fmt::format("{}: {} {}", ObjectiveWord("18"), CustomUtilies::ClockText(target.secondsToSurvive),
@@ -94,9 +95,8 @@ void ObjectivesPanel::UpdateHeader() {
 }
 
 void ObjectivesPanel::UpdateItem(ObjectiveItem& item) {
-  if (item.complete) return;
-  item.SetTexts(Describe(item.targetSetting));
   item.SetComplete(std::ranges::count(MissionManager::instance->targets, item.targetSetting) == 0);
+  item.SetTexts(Describe(item.targetSetting, item.complete));
 }
 
 void ObjectivesPanel::ShowPanel(bool /*show*/, bool /*rebuild*/) { PopupManager::instance->ShowPopupBack(false); }

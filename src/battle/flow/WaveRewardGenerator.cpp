@@ -44,7 +44,8 @@ void WaveRewardGenerator::GetWaveReward() {
   reward = {};
   if (!WavePays()) return;
 
-  for (int slots = SlotCount(); slots > 0; --slots) reward += Loot(League()).RollSlot();
+  const Loot loot(League(), itemChanceMult, rewardAmountMult);
+  for (int slots = SlotCount(); slots > 0; --slots) reward += loot.RollSlot();
   ResourceManager::instance->AddMissionResources(reward, false);
   WaveGenerator::instance->waveDataList.at(wave).reward = reward;
   WavesPanel::instance->SetupWaveReward(wave, reward);

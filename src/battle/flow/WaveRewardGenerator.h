@@ -13,7 +13,9 @@ class WaveRewardGenerator : public Component {
   Resource reward;  // of the latest wave
   float leagueBonusChance = 0;
   float chanceGetRewardMult = 1;
+  float itemChanceMult = 1;
   float slotAmountMult = 1;
+  float rewardAmountMult = 1;
 
   // For the wave that the MissionManager has just seen completed.
   void GetWaveReward();

@@ -5,6 +5,7 @@
 #include "battle/flow/WaitWaveSkipButton.h"
 #include "battle/flow/WaveGenerator.h"
 #include "battle/flow/WavesPanel.h"
+#include "battle/units/BuildManager.h"
 #include "castle/MobDescriptionPopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
@@ -86,8 +87,13 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
   game.Wait(0.5);
   EXPECT_EQ(game.TextOf("ObjectiveBanner/Objective"), "The Hunt");
 
+  Tower& second = PlaceTower("archer", OnRoad(100));
+  Runner().CheckMissionComplete(TargetType::build);
+  BuildManager::instance->RemoveTower(second);
   LocalizationManager::SetLanguage("ru");
   EXPECT_EQ(ObjectiveText(0), "Отразите волны: 0/5");
+  EXPECT_TRUE(ObjectiveText(2).starts_with(ObjectiveWord("9"))) << ObjectiveText(2);
+  EXPECT_TRUE(ObjectiveText(2).ends_with("2/2")) << ObjectiveText(2);
 }
 
 TEST_F(ReadoutsTest, TheTimerThrobsThroughItsLastHalfMinute) {

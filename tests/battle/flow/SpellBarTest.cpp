@@ -1,6 +1,8 @@
 #include "battle/flow/CameraScroller.h"
 #include "battle/flow/CastlePanel.h"
+#include "battle/flow/Spell.h"
 #include "battle/flow/SpellItem.h"
+#include "battle/flow/SpellProjectile.h"
 #include "battle/flow/UIManager.h"
 #include "battle/units/Castle.h"
 #include "battle/units/TileObject.h"
@@ -167,6 +169,17 @@ TEST_F(SpellBarTest, TheBotCastsWhatTheGuildAllowsAtWhatGetsThrough) {
   EXPECT_EQ(Castle::instance->curHealth, 20);
   EXPECT_LT(enemy.curHealth, 1000);
   EXPECT_FALSE(Spells().spellDict.contains(&Kind<SpellSetting>("meteor-rain")));
+}
+
+TEST_F(SpellBarTest, ATowerSpellIsAimedByATapOnAnEnemyButDoesNotFollowIt) {
+  static SpellSetting spell;
+  spell = Kind<SpellSetting>("curse");
+  spell.spellControlType = SpellControlType::tower;
+  const Enemy& enemy = Dummy(Ahead(5));
+  Spells().StartSpellAim(spell);
+  game.Tap(Pixel(enemy.HitPosition()));
+  ASSERT_FALSE(Spells().isCast);
+  EXPECT_TRUE(Spells().spellDict.at(&spell)->projectile->targetEnemies.empty());
 }
 
 TEST_F(SpellBarTest, ATowerAimTakesOnlyATowerInRange) {

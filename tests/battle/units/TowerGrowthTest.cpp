@@ -107,6 +107,28 @@ TEST_F(TowerGrowthTest, ResearchAndMatchingModifiersAddUp) {
   EXPECT_FLOAT_EQ(tower->Damage(true), researched);
 }
 
+TEST_F(TowerGrowthTest, EachKindOfTowerModifierChangesItsOwnFigure) {
+  static GlobalEffectSetting weather;
+  TowerSetting& kind = Plain("mortar");
+  kind.modEffectDict[kind.supportType] = {.modPower = {0.4f}, .modDuration = {2}};
+  Place(kind);
+  const struct {
+    TowerStat stat;
+    float (Tower::*figure)() const;
+    float expected;
+  } cases[] = {
+      {TowerStat::radius, &Tower::Radius, 2.4f},          {TowerStat::attack_speed, &Tower::ReloadTime, 1 / 1.5f},
+      {TowerStat::mod_power, &Tower::AuraPower, 0.6f},    {TowerStat::mod_duration, &Tower::AuraDuration, 3},
+      {TowerStat::crit_chance, &Tower::CritChance, 1.5f}, {TowerStat::mine, &Tower::IncomeMult, 1.5f},
+  };
+  for (const auto& [stat, figure, expected] : cases) {
+    weather.modList = {{.value = 1.5f, .towerStat = stat}};
+    GlobalEffectManager::instance->AddMod(weather);
+    EXPECT_FLOAT_EQ((*tower.*figure)(), expected) << static_cast<int>(stat);
+    GlobalEffectManager::instance->RemoveMod(weather);
+  }
+}
+
 TEST_F(TowerGrowthTest, RangeResearchOfADepositWidensOnlyTheMinesOnIt) {
   const ScienceEffect stone{ParameterType::attack_radius, ScienceResourceType::stone};
   const std::tuple<const char*, DepositType, float> cases[] = {{"mine", DepositType::stone, 2.4f},
