@@ -205,15 +205,18 @@ void Renderer::Open(const char* title, int width, int height, unsigned flags) {
 void Renderer::WarmUp(Vec2 size) {
   const Rect corner{{0, 0}, {8, 8}}, whole{{0, 0}, size};
   const Color black{0, 0, 0};
+  // Sides that are no power of two, as a large picture's are, make another kind.
+  const Texture uneven(3, 3);
   DrawList list;
   list.Reset(size);
   // Every kind, first under a full blur and then over it.
   for (const Rect& blurred : {whole, corner}) {
-    list.AddRect(whole, {}, black);
     list.Grade(black, {});
     for (const float saturation : {0.f, 1.f}) {
       list.saturation = saturation;
+      list.AddRect(whole, {}, black);
       list.AddRect(corner, {}, black);
+      list.AddQuad(&uneven, corner, {}, {}, black);
     }
     list.Blur(blurred);
   }

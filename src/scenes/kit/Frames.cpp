@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Preload.h"
 #include "frame/PanelAudioLink.h"
 #include "frame/TranslucentSourceSetter.h"
 #include "scenes/kit/Controls.h"
@@ -82,10 +83,12 @@ WindowParts AddScrollFrame(Node parent, std::string name, Words title, Vec2 size
 }
 
 BookParts AddBook(Node parent, std::string name) {
+  const Sprite pages = "ui/open-book";
+  AddBox(parent, "Preload").Add<Preload>(pages);
   const Node root = AddWindowRoot(parent, std::move(name), "book", PanelType::book);
   const Node frame = AddBox(root, "Frame").Size(1600, 900).At(Align::centre, {0, -40}).Solid();
   AddImage(frame, "ui/book-cover").Named("Cover").Fill().Tint(Palette::paperHeading);
-  AddImage(frame, "ui/open-book").Fill();
+  AddImage(frame, pages).Fill();
   const Node body = AddBox(frame, "Body").Fill({116, 72, 116, 110});
   return {root, frame, body, AddClose(frame, {-30, -44})};
 }
