@@ -7,6 +7,8 @@
 
 #include "battle/flow/GameManager.h"
 #include "battle/flow/GlobalEffectManager.h"
+#include "battle/units/Castle.h"
+#include "battle/units/SceneAids.h"
 #include "campaign/AchivementManager.h"
 #include "campaign/DailyRewardManager.h"
 #include "campaign/GiveRewardManager.h"
@@ -77,6 +79,13 @@ void ForceShowTutorialPack(Words words) {
   TutorialManager::instance->ForceShowTutorialPack(static_cast<TutorialPackType>(pack));
 }
 
+void GetDistance(Words words) {
+  CountDistance& ruler = Tool<CountDistance>();
+  ruler.obj1 = ObjectNamed(words[0]);
+  ruler.obj2 = ObjectNamed(words[1]);
+  ruler.GetDistance();
+}
+
 GenerateLocalization& Generator(const std::string& parent, const std::string& table = {}) {
   GenerateLocalization& generator = Tool<GenerateLocalization>();
   generator.parent = ObjectNamed(parent);
@@ -118,10 +127,13 @@ constexpr DeveloperAction kOtherActions[] = {
 
     {"Win", "", battle, [](Words) { GameManager::instance->SetGameState(GameState::win); }},
     {"Lose", "", battle, [](Words) { GameManager::instance->SetGameState(GameState::lose); }},
+    {"DoDamage_1", "", battle, [](Words) { Castle::instance->DoDamage_1(); }},
+    {"DoDamage_10", "", battle, [](Words) { Castle::instance->DoDamage_10(); }},
     {"AddMyMod", "WEATHER", battle,
      [](Words w) { GlobalEffectManager::instance->AddMyMod(ById<GlobalEffectSetting>(w[0])); }},
     {"ClearMods", "", battle, [](Words) { GlobalEffectManager::instance->ClearMods(); }},
 
+    {"GetDistance", "OBJECT OBJECT", anywhere, GetDistance},
     {"DoAddRequest", "", anywhere, [](Words) { Tool<Tester>().DoAddRequest(); }},
     {"GenerateLocalization", "OBJECT TABLE FOLDER", anywhere, [](Words w) { Generator(w[0], w[1]).SaveToFile(w[2]); }},
     {"AddLocalizeTextComponents", "OBJECT TABLE", anywhere,

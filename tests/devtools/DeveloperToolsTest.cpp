@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/GameManager.h"
+#include "battle/flow/GlobalEffectManager.h"
+#include "battle/units/Castle.h"
 #include "devtools/LocalizationTools.h"
 #include "devtools/Tester.h"
 #include "engine/core/Time.h"
@@ -51,6 +53,7 @@ TEST_F(DeveloperToolsTest, GrantsOutlastARestartAndUnlocksDoNot) {
       "do UnlockAllLevels\ndo UnlockAllBuildings\ndo FullEnergy\nwait 2");
   EXPECT_EQ(data().maxCompletedDifficulty.size(), DataManager::setting->missions.size());
   EXPECT_EQ(data().maxCompletedDifficulty[0], 3);
+  EXPECT_TRUE(data().openAllLevels);
   EXPECT_EQ(data().BuildingLevel(21), 0);
   EXPECT_EQ(data().curEnergy, data().maxEnergy);
 
@@ -100,11 +103,26 @@ TEST_F(DeveloperToolsTest, ActionsRunWhereTheyBelongAndSayWhatIsWrong) {
   EXPECT_EQ(data().curChapter, DataManager::setting->missions[11]->missionChapter);
 
   const float wood = data().resourcesForMission.wood;
-  Play("do AddMisionResources\ndo AddMyMod rain\ndo ClearMods\ndo SlowTime");
+  Play("do AddMisionResources\ndo ClearMods\ndo AddMyMod rain\ndo SlowTime");
   EXPECT_EQ(data().resourcesForMission.wood, wood + 10000);
+  EXPECT_EQ(GlobalEffectManager::instance->gameModDict.size(), 1u);
   EXPECT_EQ(Time::scale, 0.3f);
-  Play("do NormalTime\ndo Win");
+  Play("do ClearMods\ndo NormalTime\ndo DoDamage_1\ndo DoDamage_10");
+  EXPECT_TRUE(GlobalEffectManager::instance->gameModDict.empty());
+  EXPECT_EQ(Time::scale, 1);
+  EXPECT_EQ(Castle::instance->curHealth, Castle::instance->maxHealth - 11);
+  Play("do Win");
   EXPECT_EQ(GameManager::instance->gameState, GameState::win);
+  Play("do LoadLevel\nwait 5\ndo Lose");
+  EXPECT_EQ(GameManager::instance->gameState, GameState::lose);
+}
+
+TEST_F(DeveloperToolsTest, TheTrialsShowAndLogWhatTheyTry) {
+  World::Get().SceneRoot().AddChild("Here").localPosition = {1, 1};
+  World::Get().SceneRoot().AddChild("There").localPosition = {301, 401};
+  Play("do GetDistance Here There\ndo DoAddRequest\ndo TestQueue\nuntil Storage\ntap Storage/Close\nuntil Settings");
+  EXPECT_THAT(log.Lines(), testing::Contains("500"));
+  EXPECT_TRUE(log.Contains("StartCor "));
 }
 
 TEST_F(DeveloperToolsTest, TheGeneratorWritesEachRussianTextOnceAndTheReaderStopsAtAFault) {

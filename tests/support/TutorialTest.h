@@ -1,5 +1,9 @@
 #pragma once
 
+#include "battle/units/Castle.h"
+#include "battle/units/TileObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Ui.h"
 #include "playtest/Pupil.h"
@@ -43,15 +47,47 @@ class TutorialTest : public BattleTest {
   bool targetMayLack = false;
 
  private:
-  void CheckOverlay() {
+  // A step can be tapped only where its highlight is, so that must be on the screen, on its target and not under the text.
+  static void CheckOverlay() {
     const TutorialManager& tutorial = Tutorial();
-    if (!tutorial.selectRect->Live()) return;
     SCOPED_TRACE(tutorial.Step().text1_key);
+    const Rect screen{{0, 0}, Screen::Get().Size()}, text = tutorial.textBoxRect->ScreenRect();
+    const bool speaks = tutorial.textBoxRect->Live();
+    EXPECT_TRUE(!speaks || (screen.Contains(text.min) && screen.Contains(text.max)));
+    if (!tutorial.selectRect->Live()) return;
+
     const Rect highlight = tutorial.selectRect->ScreenRect();
-    EXPECT_FALSE(tutorial.textBoxRect->Live() && highlight.Overlaps(tutorial.textBoxRect->ScreenRect()));
-    if (tutorial.Step().TargetType() != ActionObjectType::button_canvas) return;
-    EXPECT_LT(Distance(highlight.Centre(), tutorial.buttonRect->ScreenRect().Centre()), 8);
+    EXPECT_TRUE(screen.Contains(highlight.Centre()));
+    EXPECT_FALSE(speaks && highlight.Overlaps(text));
+    if (tutorial.Step().TargetType() == ActionObjectType::button_canvas) {
+      EXPECT_LT(Distance(highlight.Centre(), tutorial.buttonRect->ScreenRect().Centre()), 8);
+    } else {
+      EXPECT_TRUE(highlight.Contains(Camera::main->WorldToScreen(TargetInWorld().Owner().Position())));
+    }
   }
+
+  static const Component& TargetInWorld() {
+    const TutorialManager& tutorial = Tutorial();
+    switch (tutorial.Step().TargetType()) {
+      case ActionObjectType::tower_slot: return *tutorial.buildingSlot;
+      case ActionObjectType::tower: return *tutorial.tower;
+      case ActionObjectType::castle: return *tutorial.castle;
+      default: return *tutorial.buttonRect;
+    }
+  }
+};
+
+// The same on each shape of screen, and in both languages.
+class TutorialScreensTest : public TutorialTest, public testing::WithParamInterface<std::tuple<int, int, std::string>> {
+ public:
+  static auto Screens() {
+    return testing::Values(ParamType{1280, 720, "en"}, ParamType{1024, 768, "ru"}, ParamType{2340, 1080, "ru"});
+  }
+
+ protected:
+  TutorialScreensTest()
+      : TutorialTest({.game = {.width = std::get<0>(GetParam()), .height = std::get<1>(GetParam())},
+                      .language = std::get<2>(GetParam())}) {}
 };
 
 }  // namespace wk

@@ -19,14 +19,16 @@ class FirstLaunchTest : public TutorialTest {
   static int Gift() { return Content().startGameResources.coins; }
 };
 
-TEST_F(FirstLaunchTest, LeadsFromTheNoticeToTheFirstBuilding) {
+using NewPlayerTest = TutorialScreensTest;
+
+TEST_P(NewPlayerTest, IsLedFromTheNoticeToTheFirstBuilding) {
   Play("until Agree\ntap Agree\ntap Play");
   Follow(Pack::build_stratogun);
   Follow(Pack::up_archer);
   Follow(Pack::build_colossus);
   Follow(Pack::intro);
   EXPECT_EQ(Data().allPlayerData.nickName, "Robin");
-  EXPECT_EQ(Data().resources.coins, Gift());
+  EXPECT_EQ(Data().resources.coins, Content().startGameResources.coins);
 
   Play("wait 3\ntap TakeReward\ntap TakeDaily\nwait 3\ntap TakeReward\ntap DailyReward/Close");
   Follow(Pack::start_mission_1);
@@ -44,8 +46,10 @@ TEST_F(FirstLaunchTest, LeadsFromTheNoticeToTheFirstBuilding) {
   game.Restart();
   LogIn();
   EXPECT_EQ(Data().tutorPackCompleted, seen);
-  EXPECT_TRUE(Seen(Pack::start_next_mission));
+  for (const Pack follower : {Pack::exit_to_menu, Pack::build_smithy, Pack::start_next_mission}) EXPECT_TRUE(Seen(follower));
 }
+
+INSTANTIATE_TEST_SUITE_P(On, NewPlayerTest, NewPlayerTest::Screens());
 
 TEST_F(FirstLaunchTest, SkippingStillBringsTheNameAndTheGift) {
   BeginStory();

@@ -1,6 +1,7 @@
 // The packs beyond the first launch, each from the state in which the game asks for it.
 
 #include <algorithm>
+#include <set>
 
 #include "battle/flow/CastlePanel.h"
 #include "battle/flow/SpellManager.h"
@@ -21,7 +22,7 @@
 namespace wk {
 namespace {
 
-class PacksTest : public TutorialTest {
+class PacksTest : public TutorialScreensTest {
  protected:
   PacksTest() { LogIn(); }
 
@@ -42,14 +43,15 @@ class PacksTest : public TutorialTest {
   static void GiveGift() { ResourceManager::instance->AddResources(Content().startGameResources); }
 };
 
-TEST_F(PacksTest, ThoseOfOneMission) {
+TEST_P(PacksTest, ThoseOfOneMission) {
   for (const auto& [index, pack] : {std::pair(3, Pack::build_on_mine), {5, Pack::rain}, {19, Pack::random_spawner}}) {
     EnterBattle(*Content().missions.at(index), pack);
     Follow(pack);
   }
 }
 
-TEST_F(PacksTest, EachUniqueBuildingIsIntroduced) {
+TEST_P(PacksTest, EachUniqueBuildingIsIntroduced) {
+  std::set<Pack> introduced;
   for (const TowerSetting* kind : Content().catalog.All<TowerSetting>()) {
     if (!kind->uniqueBuildingTutorial) continue;
     SCOPED_TRACE(kind->id);
@@ -58,10 +60,12 @@ TEST_F(PacksTest, EachUniqueBuildingIsIntroduced) {
     };
     EnterBattle(FirstMission(standsThere), *kind->uniqueBuildingTutorial);
     Follow(*kind->uniqueBuildingTutorial);
+    introduced.insert(*kind->uniqueBuildingTutorial);
   }
+  EXPECT_EQ(std::ssize(introduced), static_cast<int>(Pack::camp_of_yavor) - static_cast<int>(Pack::nomad_camp) + 1);
 }
 
-TEST_F(PacksTest, TheFirstMovingPortal) {
+TEST_P(PacksTest, TheFirstMovingPortal) {
   mission = FirstMission([](const MissionSetting& battle) { return battle.waveGeneratorSetting.isMovingSpawners; });
   EnterBattle(mission, Pack::moving_spawner);
   Runner().wave = mission.waveGeneratorSetting.moveSpawnersInterval;
@@ -69,7 +73,7 @@ TEST_F(PacksTest, TheFirstMovingPortal) {
   Follow(Pack::moving_spawner);
 }
 
-TEST_F(PacksTest, ABuiltTileAndAnEmptyPurseStopNothing) {
+TEST_P(PacksTest, ABuiltTileAndAnEmptyPurseStopNothing) {
   game.StartMission(*Content().missions.at(3));
   const auto& deposits = Field::instance->mineTiles;
   ASSERT_GT(deposits.size(), 1u);
@@ -88,7 +92,7 @@ TEST_F(PacksTest, ABuiltTileAndAnEmptyPurseStopNothing) {
   EXPECT_EQ(tower.level, 0);
 }
 
-TEST_F(PacksTest, TheForcedOnes) {
+TEST_P(PacksTest, TheForcedOnes) {
   BeginWithoutWaves();
   Tutorial().ForceShowDemolishTowerStep();
   EXPECT_FALSE(Tutorial().IsRunning());
@@ -106,7 +110,7 @@ TEST_F(PacksTest, TheForcedOnes) {
   EXPECT_EQ(CastlePanel::instance->Owner().AllInChildren<TutorialActionElement>().size(), 1u);
 }
 
-TEST_F(PacksTest, TheSmithyWaitsForItsPriceAndIsFoundInAScrolledWindow) {
+TEST_P(PacksTest, TheSmithyWaitsForItsPriceAndIsFoundInAScrolledWindow) {
   Enter("MainMenu", Pack::build_smithy);
   EXPECT_FALSE(Tutorial().IsRunning());
   GiveGift();
@@ -119,7 +123,7 @@ TEST_F(PacksTest, TheSmithyWaitsForItsPriceAndIsFoundInAScrolledWindow) {
   EXPECT_EQ(UpgradeStateOf(Kind<BuildScienceSetting>("smithy")), UpgradeState::Building);
 }
 
-TEST_F(PacksTest, TheAcademyTeachesItsFirstScienceAndVolume) {
+TEST_P(PacksTest, TheAcademyTeachesItsFirstScienceAndVolume) {
   GiveGift();
   Enter("MainMenu", Pack::learn_tower_damage);
   EXPECT_FALSE(Tutorial().IsRunning());
@@ -135,7 +139,7 @@ TEST_F(PacksTest, TheAcademyTeachesItsFirstScienceAndVolume) {
   EXPECT_EQ(VolumeInSlot(0), Content().Volume(1));
 }
 
-TEST_F(PacksTest, TheMarketComesAfterItsNotice) {
+TEST_P(PacksTest, TheMarketComesAfterItsNotice) {
   Enter("MainMenu", Pack::market);
   LocalNotificationManager::instance->TestMarket();
   game.Until("Notification");
@@ -144,12 +148,14 @@ TEST_F(PacksTest, TheMarketComesAfterItsNotice) {
   Follow(Pack::market);
 }
 
-TEST_F(PacksTest, TheGallery) {
+TEST_P(PacksTest, TheGallery) {
   Data().rewardGalleryPoints = 100000;
   Enter("MainMenu", Pack::reward_gallery);
   Follow(Pack::reward_gallery);
   game.Until("StoryManager");
 }
+
+INSTANTIATE_TEST_SUITE_P(On, PacksTest, PacksTest::Screens());
 
 }  // namespace
 }  // namespace wk

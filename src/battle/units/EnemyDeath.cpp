@@ -30,8 +30,6 @@ void ShowRewardHints(const TemplateName& pool, Vec2 position, const Resource& re
   const int count = static_cast<int>(deposits.size()) + 1;
   for (int k = 0; k < count; ++k) {
     const ResourceType material = k == 0 ? ResourceType::gold : ToMaterial(deposits[k - 1]->resourceType);
-    // A gold deposit has brought nothing of its own.
-    if (k > 0 && material == ResourceType::gold) continue;
     Object* hint = PoolManager::GetObject(pool, position);
     if (!hint) return;
     const float amount = static_cast<float>(RoundToInt(reward[material] * 10)) / 10;
@@ -99,9 +97,7 @@ void Enemy::GiveReward(bool byTick) {
   if (Tower* tower = (byTick ? tickTower : hitTower).Get()) {
     deposits = tower->MinedTiles();
     reward.gold *= tower->IncomeMult();
-    for (const TileObject* tile : deposits) {
-      if (tile->resourceType != DepositType::gold) reward[ToMaterial(tile->resourceType)] = tower->MineYield(*tile);
-    }
+    for (const TileObject* tile : deposits) reward[ToMaterial(tile->resourceType)] = tower->MineYield(*tile);
     tower->AddExperience(setting->reward);
     GameManager::instance->curMissionPoints += setting->reward;
   }

@@ -163,7 +163,11 @@ TEST_F(TowerGrowthTest, AnAuraHoldsInRangeAndLingersAfterLeavingOrDemolition) {
     EXPECT_EQ(leaving.*effect, none);
     EXPECT_EQ(staying.*effect, 0.5f);
 
+    // Triggers rest in a pause, and the tower is long gone when they wake.
+    if (kind.supportType == ModType::speed_mod) Battle().SetGameState(GameState::pause);
     BuildManager::instance->RemoveTower(*tower);
+    game.Wait(0.1);
+    Fight();
     game.Wait(1.2);
     EXPECT_EQ(staying.*effect, none);
     for (Enemy* enemy : {&leaving, &staying, &flier}) Kill(*enemy);

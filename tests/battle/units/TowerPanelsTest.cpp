@@ -1,6 +1,8 @@
+#include "battle/flow/PopupManager.h"
 #include "battle/units/BuildPanel.h"
 #include "battle/units/ElipsRadius.h"
 #include "battle/units/StatsItem.h"
+#include "battle/units/TowerPopups.h"
 #include "battle/units/UpgradeTowerPanel.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -128,6 +130,34 @@ TEST_F(TowerPanelsTest, StatRowsShowTheValueAndTheNextLevelsGain) {
     EXPECT_EQ(panel.stats[0]->value->text, value);
     EXPECT_EQ(panel.stats[0]->increment->text, increment) << value;
   }
+}
+
+TEST_F(TowerPanelsTest, ThePopupsShowWhatAKindDoesWhatATowerMinesAndWhatItReturns) {
+  TowerSetting &archer = Plain("archer"), &frost = Plain("frost"), &mine = Plain("mine");
+  BuildManager::instance->towerStatMods[&archer].damageMult = 1.25f;
+  archer.bulletSpeed.fill(9);
+  frost.modEffectDict[frost.supportType].modPower = {0.8f};
+  mine.mineMult = {1.2f};
+  const std::pair<const TowerSetting*, const char*> kinds[] = {
+      {&archer, "1.6 12.5 1 9 0.5 0% "}, {&frost, "80% 1.6 "}, {&mine, "20% "}};
+  BuildPopup& popup = *PopupManager::instance->build;
+  for (const auto& [kind, expected] : kinds) {
+    popup.setting = kind;
+    popup.UpdatePopup();
+    std::string values;
+    for (const Handle<StatsItem>& row : popup.stats) values += row->Owner().ActiveSelf() ? row->value->text + " " : "";
+    EXPECT_EQ(values, expected);
+  }
+
+  archer.price[0] = {.gold = 100, .wood = 40};
+  TileObject& tile = FreeTileNear(OnRoad(4));
+  tile.resourceType = DepositType::iron;
+  tile.mineBonus = 2;
+  PlaceTower(archer, tile).mineMult = 1.5f;
+  Play("tap Mining\nuntil MiningPopup");
+  EXPECT_TRUE(game.TextOf("MiningPopup").ends_with(" x3")) << game.TextOf("MiningPopup");
+  Play("tap Demolish\nuntil DemolishPopup");
+  EXPECT_TRUE(game.TextOf("DemolishPopup").ends_with(" 50 20 Demolish")) << game.TextOf("DemolishPopup");
 }
 
 TEST_F(TowerPanelsTest, AUniqueBuildingTradesItsDrawbackForABoon) {
