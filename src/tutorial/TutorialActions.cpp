@@ -84,6 +84,10 @@ bool TutorialManager::FindTarget() {
 
   EventManager::OnShowTutorStep.Raise(Step().actionObjectName);
   if (!Target()) return false;
+  if (type != button_canvas) {
+    tempCameraSize_ = Camera::main->orthographicSize;
+    tempCameraPosition_ = Camera::main->Owner().Position();
+  }
   BringTargetIntoView();
   return TargetRect().has_value();
 }
@@ -110,8 +114,6 @@ void TutorialManager::BringTargetIntoView() {
     return;
   }
   const Camera& camera = *Camera::main;
-  tempCameraSize_ = camera.orthographicSize;
-  tempCameraPosition_ = camera.Owner().Position();
   const Rect room = Rect::Around(target.Position(), kWorldButtonRoom);
   if (GetsCloseUp(type)) {
     const Vec2 beside = type == ActionObjectType::castle ? kCameraBesideCastle : kCameraBesideTower;

@@ -30,6 +30,8 @@ Rect StandingAt(Vec2 foot, Vec2 size) { return {foot - Vec2(size.x / 2, 0), foot
 
 void TutorialManager::LateUpdate() {
   if (!IsRunning() || showNextTutorCoroutine_ || !tutorialPanel->ActiveSelf()) return;
+  // The side panel or a resized window may move the camera, and a highlight off the screen could never be tapped.
+  if (Target()) BringTargetIntoView();
   PlaceHighlight();
   PlaceSpeaker();
 }

@@ -92,6 +92,15 @@ TEST_P(PacksTest, ABuiltTileAndAnEmptyPurseStopNothing) {
   EXPECT_EQ(tower.level, 0);
 }
 
+TEST_P(PacksTest, ATowerEarnsItsFirstSkillWhileTheSidePanelPushesTheCamera) {
+  BeginWithoutWaves();
+  Forget(Pack::set_tower_specialization);
+  Tower& tower = PlaceTower("archer", Camera::main->VisibleArea().max);
+  tower.AddExperience(tower.setting->skillSlotCost[0]);
+  Follow(Pack::set_tower_specialization);
+  EXPECT_EQ(tower.skillSlot.size(), 1u);
+}
+
 TEST_P(PacksTest, TheForcedOnes) {
   BeginWithoutWaves();
   Tutorial().ForceShowDemolishTowerStep();
