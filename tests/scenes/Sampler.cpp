@@ -20,7 +20,7 @@ void AddResources(Node canvas) {
 }
 
 void AddTree(Node page) {
-  const Node tree = AddScrollArea(AddStoneBoard(page).Grow()["Inside"], {1500, 560}).Fill()["Content"];
+  const Node tree = AddBox(AddScrollRow(AddStoneBoard(page).Grow()["Inside"]).Fill()["Content"]).Width(1500);
   const auto addBuilding = [&](const std::string& art, Words name, Vec2 position, int level) {
     const Node tile = AddTile(tree, "buildings/" + art, name, "buildings/backdrop-day").At(Align::centre, position);
     AddPips(tile, 5, level).CentredAt(Align::bottom, {0, -12});
@@ -66,7 +66,7 @@ void AddControls(Node page) {
   AddDropdown(card, {"English", "Русский", "中文・名"});
   AddInput(card, "Your name", 16);
   const Node switches = AddRow(card);
-  AddCheckbox(switches, "Health bars").Grow();
+  AddLabel(switches, "Health bars", Style::label).Grow();
   AddSwitch(switches);
   const Node cells = AddRow(card);
   for (int i = 0; i < 4; ++i) AddCell(cells, "icons/book-" + std::to_string(i), Palette::quality[i], "12", 120);

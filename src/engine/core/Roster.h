@@ -18,7 +18,6 @@ class Roster {
     Seat& operator=(const Seat&) = delete;
     ~Seat() { Leave(); }
 
-    bool Taken() const { return roster_ != nullptr; }
     void Leave() {
       if (!roster_) return;
       roster_->entries_[index_] = {};

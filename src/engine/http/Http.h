@@ -32,8 +32,8 @@ class Http : public Service<Http> {
   ~Http();
 
   std::shared_ptr<const HttpRequest> Fetch(const std::string& url);
-  std::shared_ptr<const HttpRequest> Post(const std::string& url, std::string body,
-                                          const std::string& contentType = "application/json");
+  // The body is JSON.
+  std::shared_ptr<const HttpRequest> Post(const std::string& url, std::string body);
 
   // Once a frame.
   void Poll();

@@ -8,70 +8,17 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Shaders.h"
 
 namespace wk {
 namespace {
-
-constexpr const char* kPlaceVertex = R"(
-  layout(location = 0) in vec2 position;
-  layout(location = 1) in vec2 vertexUv;
-  layout(location = 2) in vec4 vertexColor;
-  uniform vec2 screenSize;
-  out vec2 uv;
-  out vec4 color;
-  void main() {
-    uv = vertexUv;
-    color = vertexColor;
-    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
-  })";
-
-constexpr const char* kPaintPixel = R"(
-  uniform sampler2D picture;
-  in vec2 uv;
-  in vec4 color;
-  out vec4 pixel;
-  void main() { pixel = texture(picture, uv) * color; })";
-
-constexpr const char* kSaturatePixel = R"(
-  uniform sampler2D picture;
-  uniform float saturation;
-  in vec2 uv;
-  in vec4 color;
-  out vec4 pixel;
-  void main() {
-    vec4 painted = texture(picture, uv) * color;
-    pixel = vec4(mix(vec3(dot(painted.rgb, vec3(0.299, 0.587, 0.114))), painted.rgb, saturation), painted.a);
-  })";
-
-constexpr const char* kPlainPixel = R"(
-  uniform float saturation;
-  in vec4 color;
-  out vec4 pixel;
-  void main() { pixel = vec4(mix(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.rgb, saturation), color.a); })";
-
-// One triangle that covers the whole target.
-constexpr const char* kCoverVertex = R"(
-  out vec2 uv;
-  void main() {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
-  })";
-
-// A nine-pixel bell along `stride`, in five filtered reads.
-constexpr const char* kBlurPixel = R"(
-  uniform sampler2D picture;
-  uniform vec2 stride;
-  in vec2 uv;
-  out vec4 pixel;
-  vec3 pair(float away) { return texture(picture, uv + stride * away).rgb + texture(picture, uv - stride * away).rgb; }
-  void main() { pixel = vec4(texture(picture, uv).rgb * 0.227 + pair(1.385) * 0.3162 + pair(3.231) * 0.0703, 1.0); })";
 
 // The blur works on a copy at most this tall, which makes it cheap and equally wide on every screen.
 constexpr int kBlurHeight = 200;
 
 struct PaintProgram {
   void Make(const char* pixelSource) {
-    name = gl::MakeProgram(kPlaceVertex, pixelSource);
+    name = gl::MakeProgram(gl::kPlaceVertex, pixelSource);
     screenSize = gl::GetUniformLocation(name, "screenSize");
     saturation = gl::GetUniformLocation(name, "saturation");
   }
@@ -177,10 +124,10 @@ void Renderer::Open(const char* title, int width, int height, unsigned flags) {
   if (!device.context) Fail("OpenGL 3.3 is needed and could not be started. Install a graphics driver or Mesa.");
   gl::Load();
 
-  device.paint.Make(kPaintPixel);
-  device.saturate.Make(kSaturatePixel);
-  device.plain.Make(kPlainPixel);
-  device.blur = gl::MakeProgram(kCoverVertex, kBlurPixel);
+  device.paint.Make(gl::kPaintPixel);
+  device.saturate.Make(gl::kSaturatePixel);
+  device.plain.Make(gl::kPlainPixel);
+  device.blur = gl::MakeProgram(gl::kCoverVertex, gl::kBlurPixel);
   device.blurStride = gl::GetUniformLocation(device.blur, "stride");
 
   GLuint layout = 0, buffers[2] = {};

@@ -17,7 +17,7 @@ void SpriteRenderer::Draw(DrawList& list, const View& view) {
 std::optional<Rect> SpriteRenderer::LocalBounds() const { return ArtToLocal().Bounds(ArtBounds()); }
 
 Affine SpriteRenderer::ArtToLocal() const {
-  return Affine::Of({0, 0}, 0, Vec2(flipX ? -1 : 1, flipY ? -1 : 1) / kArtPixelsPerUnit);
+  return Affine::Of({0, 0}, 0, Vec2(flipX ? -1 : 1, 1) / kArtPixelsPerUnit);
 }
 
 Rect SpriteRenderer::ArtBounds() const {

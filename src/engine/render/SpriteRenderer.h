@@ -15,7 +15,6 @@ class SpriteRenderer : public WorldRenderer {
   Color color;
   Blend blend = Blend::normal;
   bool flipX = false;
-  bool flipY = false;
   bool grey = false;
   // World units. When set, the sprite is stretched to this size around its pivot; slice borders keep theirs.
   std::optional<Vec2> size;

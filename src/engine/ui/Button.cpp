@@ -30,7 +30,7 @@ void Toggle::SetOn(bool on) { Set(on, true); }
 void Toggle::SetOnQuietly(bool on) { Set(on, false); }
 
 void Toggle::OnClick(const Touch& touch) {
-  SetOn(!on_ || (group && !group->allowSwitchOff));
+  SetOn(!on_ || group);
   Button::OnClick(touch);
 }
 

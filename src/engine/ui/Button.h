@@ -47,9 +47,6 @@ class Toggle final : public Button {
 };
 
 // Keeps one of its toggles on at a time. They are somewhere below its object.
-class ToggleGroup final : public Component {
- public:
-  bool allowSwitchOff = false;
-};
+class ToggleGroup final : public Component {};
 
 }  // namespace wk

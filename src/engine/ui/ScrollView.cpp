@@ -25,9 +25,7 @@ Vec2 ScrollView::Range() const { return glm::max(content->Size() - OwnBox().Size
 Vec2 ScrollView::Clamped(Vec2 position) const { return glm::clamp(position, {0, 0}, Range()); }
 
 void ScrollView::SetPosition(Vec2 position) {
-  if (position == Position()) return;
   content->offset = position * kOffsetPerPosition;
-  onScrolled.Raise();
 }
 
 void ScrollView::ScrollTo(Vec2 position, float seconds, Easing easing) {

@@ -20,7 +20,6 @@ class ScrollView final : public Control {
   float pageSize = 0;
   // Stretched over the visible share of its parent, which is hidden while there is nothing to scroll.
   Handle<Box> thumb;
-  Signal<> onScrolled;
 
   // How far the view has gone to the right and down the content, and how far it can go.
   Vec2 Position() const;

@@ -39,13 +39,11 @@ void AddSite(Node parent, BuildPanel& panel) {
   panel.towerImage = AddIcon(view).Size(92, 120).At(Align::bottom, {8, 14});
 
   const Node lines = AddColumn(card, 4, Align::centre).Grow();
-  Style small = Style::label;
-  small.text.size = 26;
-  panel.tileResources = AddPrice(lines, small);
+  panel.tileResources = AddPrice(lines, Style::smallLabel);
   panel.noResourcesText = AddLabel(lines, {"GameplayUI", "no_deposit"}, Style::note);
   panel.chooseText = AddLabel(lines, {"GameplayUI", "choose_tower"}, Style::name).Tint(Palette::highlight);
   panel.costText = AddLabel(lines, {"GameplayUI", "price"}, Style::name).Tint(Palette::highlight);
-  panel.towerPrice = AddPrice(lines, small).Row(8);
+  panel.towerPrice = AddPrice(lines, Style::smallLabel).Row(8);
 }
 
 }  // namespace

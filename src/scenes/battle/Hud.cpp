@@ -21,13 +21,13 @@ void AddVignette(Node canvas) {
   vignette.Add<VignetteAppearSwitcher>().image = vignette;
 }
 
+}  // namespace
+
 Node AddSafeArea(Node parent, std::string name) {
   const Node area = AddBox(parent, std::move(name)).Fill();
   area.Add<SafeAreaFitter>().rt = area;
   return area;
 }
-
-}  // namespace
 
 Hud BuildHud(Object& parent, Camera& camera) {
   const Node canvas = AddCanvas(parent, "Hud");

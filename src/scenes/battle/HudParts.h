@@ -13,6 +13,8 @@ inline constexpr int kPopupOrder = 20;
 inline constexpr float kSidePanelWidth = 460;
 inline constexpr float kSidePanelMargin = 14;
 
+// The part of its parent that no notch hides.
+Node AddSafeArea(Node parent, std::string name);
 // A scrolling column that takes the room left on a page.
 Node AddPageList(const PageOfPanel& page, float spacing);
 

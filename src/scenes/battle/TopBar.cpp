@@ -3,7 +3,6 @@
 #include "battle/flow/IndicatorWaweCount.h"
 #include "battle/units/HealthIndicator.h"
 #include "engine/animation/Animator.h"
-#include "frame/ScreenFitting.h"
 #include "scenes/ResourceBar.h"
 #include "scenes/battle/HudParts.h"
 #include "state/MissionProgress.h"
@@ -47,8 +46,7 @@ void AddWaveCounter(Node row, UIManager& ui) {
 }  // namespace
 
 void BuildTopBar(const Hud& hud) {
-  const Node safe = AddBox(hud.topBar, "Readouts").Fill();
-  safe.Add<SafeAreaFitter>().rt = safe;
+  const Node safe = AddSafeArea(hud.topBar, "Readouts");
   // The menu's button hangs over the right end.
   const Node row = AddRow(safe, 12, Align::left).Fill({14, 0, 128, 6});
   AddResourceBar(row, kMaterials, true);

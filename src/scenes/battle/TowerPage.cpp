@@ -116,10 +116,8 @@ void BuildUniqueBuildingPanel(const Hud& hud) {
   for (int i = 0; i < kModifierRows; ++i) panel.stats.emplace_back(AddModifierRow(stats));
 
   const Node price = AddWell(page.body).Pad({6, 6});
-  Style small = Style::label;
-  small.text.size = 26;
   panel.priceObject = price;
-  panel.price = AddPrice(price, small).Grid({96, 44}, 0, 4);
+  panel.price = AddPrice(price, Style::smallLabel).Grid({96, 44}, 0, 4);
 
   const Node buttons = AddRow(page.body, 6);
   AddRoundButton(buttons, "icons/info", Face::secondary, kButtonHeight)

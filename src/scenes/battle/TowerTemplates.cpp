@@ -14,6 +14,7 @@
 #include "frame/SortOrder.h"
 #include "scenes/battle/FieldPieces.h"
 #include "scenes/kit/Style.h"
+#include "scenes/ArtPlacement.h"
 
 namespace wk {
 namespace {
@@ -32,13 +33,6 @@ class TowerDepth : public Component {
     for (const Handle<WorldRenderer>& part : Owner().AllInChildren<WorldRenderer>()) part->sortingOrder = order;
   }
 };
-
-Object& AddPart(Object& parent, std::string name, Vec2 artPosition = {0, 0}, bool active = true) {
-  Object& part = parent.AddChild(std::move(name));
-  part.localPosition = artPosition / kArtPixelsPerUnit;
-  part.SetActive(active);
-  return part;
-}
 
 Particles& AddEffect(Object& parent, const std::string& effect, int layer = SortingLayer::effects) {
   Particles& particles = AddParticles(AddPart(parent, effect), effect, layer);
@@ -83,14 +77,14 @@ void AddBody(Object& object, Tower& tower) {
   Object& body = AddPart(object, "Body");
   tower.objectsToUpWithPostament = {body};
   for (int level = 0; level < kTowerLevels; ++level) {
-    tower.towerSpriteByLevel[level] = look.art + "/base-" + std::to_string(level + 1);
+    tower.towerSpriteByLevel[level] = look.Base(level);
   }
   tower.towerRenderer = body.Add<SpriteRenderer>(tower.towerSpriteByLevel[0]);
 
   Object& top = AddPart(body, "Top", {0, look.topHeight[0]});
   tower.top = top;
-  tower.skeletonAnimation1 = AddPart(top, "Plain").Add<Skeleton>(look.art + "/top");
-  tower.skeletonAnimation2 = AddPart(top, "Skilled", {0, 0}, false).Add<Skeleton>(look.art + "/top-skilled");
+  tower.skeletonAnimation1 = AddPart(top, "Plain").Add<Skeleton>(look.Top());
+  tower.skeletonAnimation2 = AddPart(top, "Skilled", {0, 0}, false).Add<Skeleton>(look.SkilledTop());
   for (int sector = 0; sector < kSectors; ++sector) {
     Object& point = AddPart(top, "ShotPoint", look.shotPoints.at(sector % look.shotPoints.size()));
     point.localRotation = 270 - 45.f * static_cast<float>(sector);

@@ -29,11 +29,11 @@ void BuildPreview(Node root, const TowerSetting& kind) {
   preview.postamentHeight = 16;
   const Node body = AddPoint(open, "Body");
   preview.objectToUp = body;
-  const Sprite base = look.art + "/base-" + std::to_string(kPreviewLevel + 1);
+  const Sprite base = look.Base(kPreviewLevel);
   const Vec2 top{0, look.topHeight[kPreviewLevel]};
   AddStanding(body, base);
-  preview.anim1 = AddPoint(body, "Plain", top).Add<SkeletonImage>(look.art + "/top");
-  preview.anim2 = AddPoint(body, "Skilled", top).Hidden().Add<SkeletonImage>(look.art + "/top-skilled");
+  preview.anim1 = AddPoint(body, "Plain", top).Add<SkeletonImage>(look.Top());
+  preview.anim2 = AddPoint(body, "Skilled", top).Hidden().Add<SkeletonImage>(look.SkilledTop());
   preview.objToOpenWithSkill.push_back(AddStanding(body, "towers/standards").Hidden());
   const Node sparkle = AddParticleImage(body, "Sparkle", "ui/sparkle", top);
   sparkle->localScale = Vec2(0.5f);
@@ -46,7 +46,7 @@ void BuildPreview(Node root, const TowerSetting& kind) {
   const Node statue = AddPoint(closed, "Statue");
   statue.Add<GreyLook>();
   AddStanding(statue, base);
-  AddStanding(AddPoint(statue, "Top", top), look.art + "/top");
+  AddStanding(AddPoint(statue, "Top", top), look.Top());
   AddIcon(closed, "icons/lock", 44).At(Align::centre, {0, 16});
 }
 

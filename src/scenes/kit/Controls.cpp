@@ -112,12 +112,6 @@ Node AddSwitch(Node parent) {
   return node;
 }
 
-Node AddCheckbox(Node parent, Words words, const Style& style) {
-  const Node row = AddRow(parent, 10, Align::left).Named("Checkbox");
-  AddLooks(row, AddBox(row).Size(64), "ui/checkbox-on", "ui/checkbox-off");
-  return Captioned(row, std::move(words), style, {});
-}
-
 Node AddSlider(Node parent) {
   const Node node = AddBox(parent, "Slider").Height(64).MinWidth(240);
   Slider& slider = node.Add<Slider>();
@@ -172,12 +166,6 @@ Node AddScrollList(Node parent, float spacing) {
 Node AddScrollRow(Node parent, float spacing) {
   const Node view = AddBox(parent, "Scroll").Grow();
   AddScrolling(view, AddRow(view, spacing).Named("Content").Along(Align::left, kFit).Pad(4), true, false);
-  return view;
-}
-
-Node AddScrollArea(Node parent, Vec2 contentSize) {
-  const Node view = AddBox(parent, "Scroll").Grow();
-  AddScrolling(view, AddBox(view, "Content").At(Align::top_left).Size(contentSize.x, contentSize.y), true, true);
   return view;
 }
 

@@ -31,16 +31,13 @@ void ShowWithTab(Node tab, Node page);
 
 // A ToggleSpriteSwap.
 Node AddSwitch(Node parent);
-// A Toggle with a "Label".
-Node AddCheckbox(Node parent, Words words, const Style& style = Style::label);
 Node AddSlider(Node parent);
 Node AddDropdown(Node parent, std::vector<std::string> options = {});
 // An InputField.
 Node AddInput(Node parent, Words placeholder = {}, int characterLimit = 0);
 
-// Each is a ScrollView. Things go into "Content": a column (or .Grid()), a row, or a free area of the given size.
+// Each is a ScrollView. Things go into "Content": a column (or .Grid()), or a row.
 Node AddScrollList(Node parent, float spacing = 10);
 Node AddScrollRow(Node parent, float spacing = 16);
-Node AddScrollArea(Node parent, Vec2 contentSize);
 
 }  // namespace wk

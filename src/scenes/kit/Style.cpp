@@ -24,6 +24,7 @@ constinit const Style Style::heading = Light(Font::display, 32, Palette::highlig
 constinit const Style Style::name = Light(Font::display, 28);
 constinit const Style Style::number = Light(Font::bold, 32);
 constinit const Style Style::label = Light(Font::bold, 28);
+constinit const Style Style::smallLabel = Light(Font::bold, 26);
 constinit const Style Style::message = Light(Font::regular, 32);
 constinit const Style Style::body = Light(Font::regular, 28);
 constinit const Style Style::note = Light(Font::regular, 26, Palette::completed);

@@ -31,6 +31,7 @@ struct Style {
   static const Style name;     // on cards, tabs and small buttons
   static const Style number;
   static const Style label;
+  static const Style smallLabel;
   static const Style message;  // running text, a modal's
   static const Style body;     // running text
   static const Style note;     // running text, quieter

@@ -17,6 +17,7 @@
 #include "scenes/menu/MenuParts.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
+#include "scenes/ArtPlacement.h"
 
 namespace wk {
 namespace {
@@ -34,15 +35,9 @@ class MapGround final : public SpriteRenderer {
   }
 };
 
-Object& AddAt(Object& parent, std::string name, Vec2 artPixels) {
-  Object& object = parent.AddChild(std::move(name));
-  object.localPosition = artPixels / kArtPixelsPerUnit;
-  return object;
-}
-
 Object& AddPiece(Object& parent, const std::string& picture, bool moves, Placement at, MapLayer layer) {
   const auto [x, y, scale] = at;
-  Object& piece = AddAt(parent, "Piece", {x, y});
+  Object& piece = AddPart(parent, "Piece", {x, y});
   piece.localScale = {scale, std::abs(scale)};
   WorldRenderer* renderer = nullptr;
   if (moves) {
@@ -76,7 +71,7 @@ void AddBorder(Chapter& chapter, const ChapterLayout& layout) {
   BorderDrawer& border = object.Add<BorderDrawer>();
   border.chapter = chapter;
   border.pointParent = object.AddChild("Points");
-  for (const Vec2 point : layout.border) AddAt(*border.pointParent, "Point", point);
+  for (const Vec2 point : layout.border) AddPart(*border.pointParent, "Point", point);
   border.line = object.Add<LineRenderer>();
   border.line->sortingLayer = kBorders;
   border.openMat = "map/border";
@@ -95,12 +90,12 @@ Chapter& AddRegion(Object& map, const ChapterSetting& setting, const MapLayout& 
   Chapter& chapter = region.Add<Chapter>();
   chapter.setting = &setting;
   AddBorder(chapter, layout);
-  chapter.centre = AddAt(region, "Centre", layout.centre);
-  chapter.zoomPoint = chapter.zoomPoint_tablet = AddAt(region, "ZoomPoint", layout.centre + kingdom.chapterShift);
+  chapter.centre = AddPart(region, "Centre", layout.centre);
+  chapter.zoomPoint = chapter.zoomPoint_tablet = AddPart(region, "ZoomPoint", layout.centre + kingdom.chapterShift);
   chapter.zoomValue = kingdom.chapterZoom;
   chapter.zoomValue_tablet = kingdom.tabletChapterZoom;
 
-  Object& weather = AddAt(region, "Weather", layout.centre);
+  Object& weather = AddPart(region, "Weather", layout.centre);
   weather.Add<Particles>(layout.weather).sortingLayer = kSky;
   weather.SetActive(false);
   chapter.chapterMapEffects = {weather};

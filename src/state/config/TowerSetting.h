@@ -73,6 +73,10 @@ struct TowerLook {
   std::vector<Vec2> shotPoints;  // from the top's origin: one for each view sector, or one for all
   bool needRefreshAnimation = false;
   bool noAimAnim = false;
+
+  std::string Base(int level) const { return art + "/base-" + std::to_string(level + 1); }
+  std::string Top() const { return art + "/top"; }
+  std::string SkilledTop() const { return art + "/top-skilled"; }
 };
 
 // One kind of tower or unique building.

@@ -14,12 +14,12 @@
 #include "battle/units/Tower.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
+#include "battle/units/ElipsRadius.h"
 
 namespace wk {
 namespace {
 
 constexpr float kStepLength = 0.7f;
-constexpr Vec2 kRangeOfUnitRadius{2.5f, 1.25f};
 // Keeps the logarithm of an undefended road finite.
 constexpr float kLeastHarm = 10;
 // The higher ranks outlast their column, and then a blast hits no more than an arrow does.
@@ -138,7 +138,7 @@ std::map<std::string, float> ComingHealth() {
 Emplacement Emplacement::Of(const Tower& tower) { return {tower.setting, tower.level, tower.Owner().Position()}; }
 
 bool Emplacement::Reaches(Vec2 point) const {
-  return glm::length((point - position) / kRangeOfUnitRadius) <= kind->towerRadius[level];
+  return glm::length((point - position) / ElipsRadius::kUnitRange) <= kind->towerRadius[level];
 }
 
 Defence::Defence() {

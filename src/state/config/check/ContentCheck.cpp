@@ -30,9 +30,10 @@ std::vector<std::string> CheckContent(const ContentFiles& content) {
   return std::move(check.faults);
 }
 
-void ContentCheck::Text(std::string_view category, const std::string& key) {
-  That(texts.Has(category, "ru", key) && texts.Has(category, "en", key), key,
-       fmt::format("there is no text '{}' in the category {}", key, category));
+void ContentCheck::Text(std::string_view category, const std::string& key, const std::string& suffix) {
+  const std::string whole = key + suffix;
+  That(texts.Has(category, "ru", whole) && texts.Has(category, "en", whole), key,
+       fmt::format("there is no text '{}' in the category {}", whole, category));
 }
 
 void ContentCheck::TextIfGiven(std::string_view category, const std::string& key) {

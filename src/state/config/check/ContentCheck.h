@@ -69,8 +69,8 @@ class ContentCheck {
     }
   }
 
-  // The key has a text in every language.
-  void Text(std::string_view category, const std::string& key);
+  // The key, with the suffix after it, has a text in every language.
+  void Text(std::string_view category, const std::string& key, const std::string& suffix = "");
   void TextIfGiven(std::string_view category, const std::string& key);
   // No amount is negative, and every volume exists.
   void Bundle(const Resource& bundle);

@@ -43,6 +43,7 @@ void CheckAbility(ContentCheck& check, const MobAbilityClass& ability) {
 
 void CheckEnemy(ContentCheck& check, const EnemySetting& enemy) {
   check.Text("Mobs", enemy.enemyName_key);
+  check.Text("Mobs", enemy.enemyName_key, "_about");
   check.Given(enemy.icon, "icon");
   check.Given(enemy.look.rig, "rig");
   check.Positive(enemy.health, "health");
