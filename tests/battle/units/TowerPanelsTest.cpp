@@ -94,7 +94,9 @@ TEST_F(TowerPanelsTest, WhatThePoolDoesNotCoverIsRedAndCannotBeBought) {
   const BuildPanel& panel = *BuildPanel::instance;
   EXPECT_EQ(panel.item[0]->state, BuildItem::State::no_resources);
   EXPECT_EQ(panel.item[3]->state, BuildItem::State::closed);
-  EXPECT_EQ(panel.item[11]->state, BuildItem::State::no_setting);
+  for (std::size_t spare = Content().towerSettings.size(); spare < panel.item.size(); ++spare) {
+    EXPECT_EQ(panel.item[spare]->state, BuildItem::State::no_setting);
+  }
   game.Tap("Build-archer");
   EXPECT_EQ(panel.towerPrice->cells[0].text->color, panel.towerPrice->nonAvaibleColor);
   EXPECT_EQ(panel.towerPrice->cells[1].text->color, panel.towerPrice->avaibleColor);
