@@ -30,8 +30,11 @@ GlyphAtlas::Picture GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
   // A clear pixel all round keeps the edges smooth when the glyph is scaled.
   const auto [page, area] = Atlas::Shared().Reserve(bitmap.width + 2, bitmap.height + 2);
   page->UpdateCoverage({area.x + 1, area.y + 1, bitmap.width, bitmap.height}, bitmap.coverage);
-  const Vec2 corner{bitmap.left - 1, bitmap.top + 1 - area.height};
-  return {page, {corner, corner + Vec2(area.width, area.height)}, page->Uv(area)};
+  // The picture ends in the middle of that pixel. Any further out, filtering would blend in the neighbour on the page.
+  const Vec2 corner{bitmap.left - 0.5f, bitmap.top - bitmap.height - 0.5f}, size(bitmap.width + 1, bitmap.height + 1);
+  const Rect whole = page->Uv(area);
+  const Rect uv = Rect::Around(whole.Centre(), whole.Size() * size / (size + 1.f) / 2.f);
+  return {page, {corner, corner + size}, uv};
 }
 
 }  // namespace wk

@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/UiTest.h"
@@ -51,6 +52,15 @@ TEST_F(UiDrawingTest, FilledImagesShowTheRightPart) {
     image.fillReversed = test.reversed;
     EXPECT_EQ(LitQuarters(), test.lit);
   }
+}
+
+// The first glyph of a page lies against its white square.
+TEST_F(UiDrawingTest, AGlyphsEdgeShowsNothingOfItsNeighbourOnThePage) {
+  const GlyphAtlas::Picture& glyph = GlyphAtlas::Get().Find(Font::bold, U'o', 12, 0);
+  list.Reset(screen.Size());
+  list.AddQuad(glyph.texture, screen.Bounds(), glyph.uv, {}, {});
+  const Screenshot shot = Screenshot::Of(list);
+  EXPECT_LT(shot.At(0, shot.height - 1).r, 0.05f);
 }
 
 TEST_F(UiDrawingTest, WorldTextHangsFromItsAlignedPoint) {
