@@ -29,7 +29,7 @@ class DeveloperToolsTest : public MenuTest {
                     deployment.testAuthIdent = identity;
                     deployment.testerAuthIdentList = {"Tester"};
                   }}}) {}
-  ~DeveloperToolsTest() { identity = "tester"; }
+  ~DeveloperToolsTest() override { identity = "tester"; }
 
   static inline std::string identity = "tester";
 };

@@ -212,7 +212,7 @@ TEST_F(LoginProtocolTest, StopsAtAnAnswerThatItCannotUse) {
   for (const auto& [path, answer] : kAnswers) cases.emplace_back(path, "<html>Sign in to this network</html>");
 
   for (const auto& [path, garbage] : cases) {
-    SCOPED_TRACE(path + " " + garbage);
+    SCOPED_TRACE(fmt::format("{} {}", path, garbage));
     preferences.SetInt("keepsake", 1);
     mishaps[path] = {{garbage}};
     Launch();

@@ -117,7 +117,7 @@ TEST_F(ShopTest, TheFreeChestCoolsDownAcrossRestartsAndThePremiumOneIsPaidFor) {
   Play("tap PremiumChest/Buy\nuntil \"Modal No Resource\"\ntap Cancel\nwait 0.5");
   Give({.coins = wares().chestForCoinsPrice});
   Play("tap PremiumChest/Buy\ntap TakeReward");
-  const Resource won = balance();
+  const Resource won = balance();  // NOLINT(performance-unnecessary-copy-initialization): it outlives this run
   EXPECT_LT(won.coins, wares().chestForCoinsPrice);
 
   game.Wait(0.5);

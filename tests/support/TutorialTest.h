@@ -47,7 +47,8 @@ class TutorialTest : public BattleTest {
   bool targetMayLack = false;
 
  private:
-  // A step can be tapped only where its highlight is, so that must be on the screen, on its target and not under the text.
+  // A step can be tapped only where its highlight is, so that must be on the screen, on its target and not under the
+  // text.
   static void CheckOverlay() {
     const TutorialManager& tutorial = Tutorial();
     SCOPED_TRACE(tutorial.Step().text1_key);

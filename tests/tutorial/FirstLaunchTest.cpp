@@ -46,7 +46,8 @@ TEST_P(NewPlayerTest, IsLedFromTheNoticeToTheFirstBuilding) {
   game.Restart();
   LogIn();
   EXPECT_EQ(Data().tutorPackCompleted, seen);
-  for (const Pack follower : {Pack::exit_to_menu, Pack::build_smithy, Pack::start_next_mission}) EXPECT_TRUE(Seen(follower));
+  for (const Pack follower : {Pack::exit_to_menu, Pack::build_smithy, Pack::start_next_mission})
+    EXPECT_TRUE(Seen(follower));
 }
 
 INSTANTIATE_TEST_SUITE_P(On, NewPlayerTest, NewPlayerTest::Screens());

@@ -6,8 +6,8 @@ namespace wk {
 
 std::optional<Color> ParseHexColor(std::string_view digits) {
   std::uint32_t bits = 0;
-  const char* end = digits.data() + digits.size();
-  if (std::from_chars(digits.data(), end, bits, 16).ptr != end) return std::nullopt;
+  const char *begin = digits.data(), *end = begin + digits.size();
+  if (std::from_chars(begin, end, bits, 16).ptr != end) return std::nullopt;
   if (digits.size() == 6) return Color::Hex(bits);
   if (digits.size() == 8) return Color::Hex(bits >> 8, (bits & 0xff) / 255.f);
   return std::nullopt;

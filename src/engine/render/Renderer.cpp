@@ -7,8 +7,8 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
-#include "engine/render/Texture.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
 
 namespace wk {
 namespace {

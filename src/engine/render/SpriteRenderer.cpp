@@ -16,9 +16,7 @@ void SpriteRenderer::Draw(DrawList& list, const View& view) {
 
 std::optional<Rect> SpriteRenderer::LocalBounds() const { return ArtToLocal().Bounds(ArtBounds()); }
 
-Affine SpriteRenderer::ArtToLocal() const {
-  return Affine::Of({0, 0}, 0, Vec2(flipX ? -1 : 1, 1) / kArtPixelsPerUnit);
-}
+Affine SpriteRenderer::ArtToLocal() const { return Affine::Of({0, 0}, 0, Vec2(flipX ? -1 : 1, 1) / kArtPixelsPerUnit); }
 
 Rect SpriteRenderer::ArtBounds() const {
   const Rect box = sprite.Bounds();

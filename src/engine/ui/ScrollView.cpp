@@ -24,9 +24,7 @@ Vec2 ScrollView::Position() const { return content->offset * kOffsetPerPosition;
 Vec2 ScrollView::Range() const { return glm::max(content->Size() - OwnBox().Size(), 0.f) * Axes(); }
 Vec2 ScrollView::Clamped(Vec2 position) const { return glm::clamp(position, {0, 0}, Range()); }
 
-void ScrollView::SetPosition(Vec2 position) {
-  content->offset = position * kOffsetPerPosition;
-}
+void ScrollView::SetPosition(Vec2 position) { content->offset = position * kOffsetPerPosition; }
 
 void ScrollView::ScrollTo(Vec2 position, float seconds, Easing easing) {
   Stop();

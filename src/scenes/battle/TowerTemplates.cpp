@@ -12,9 +12,9 @@
 #include "engine/text/TextRenderer.h"
 #include "engine/triggers/Trigger.h"
 #include "frame/SortOrder.h"
+#include "scenes/ArtPlacement.h"
 #include "scenes/battle/FieldPieces.h"
 #include "scenes/kit/Style.h"
-#include "scenes/ArtPlacement.h"
 
 namespace wk {
 namespace {

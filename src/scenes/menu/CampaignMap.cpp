@@ -13,11 +13,11 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/triggers/Trigger.h"
+#include "scenes/ArtPlacement.h"
 #include "scenes/menu/Kingdom.h"
 #include "scenes/menu/MenuParts.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
-#include "scenes/ArtPlacement.h"
 
 namespace wk {
 namespace {

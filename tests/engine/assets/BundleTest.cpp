@@ -10,8 +10,9 @@ TEST(Bundle, TheHashIsOnTheManifestsSixthLine) {
   const std::string head = "a\nb\nc\nd\ne\n";
   EXPECT_EQ(ManifestHash(head + "Hash:" + hash), hash);
   EXPECT_EQ(ManifestHash(head + "  Hash:  0123456789ABCDEF0123456789abcdef \r\nmore: 1"), hash);
-  for (const std::string& bad : {std::string(), head, "Hash: " + hash, head + hash, head + "Hash:  ", head + "Hash: 12",
-                                 head + "Hash: " + hash + "0", head + "Hash: ../" + hash.substr(3)}) {
+  const std::string label = head + "Hash: ", tooLong = hash + "0", path = "../" + hash.substr(3);
+  for (const std::string& bad :
+       {std::string(), head, "Hash: " + hash, head + hash, label + " ", label + "12", label + tooLong, label + path}) {
     EXPECT_EQ(ManifestHash(bad), std::nullopt) << bad;
   }
 }

@@ -9,12 +9,12 @@
 #include "battle/flow/MissionManager.h"
 #include "battle/flow/WaveGenerator.h"
 #include "battle/units/BuildManager.h"
+#include "battle/units/ElipsRadius.h"
 #include "battle/units/EnemySpawner.h"
 #include "battle/units/Teleport.h"
 #include "battle/units/Tower.h"
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
-#include "battle/units/ElipsRadius.h"
 
 namespace wk {
 namespace {
