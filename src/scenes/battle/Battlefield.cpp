@@ -79,6 +79,8 @@ Castle& SetUpCastle(const BattlefieldStage& stage, const Settings& settings) {
   Object& bar = object.AddChild("LifeBar");
   bar.localPosition = {-0.2f, 4.15f};
   castle.lifeBar = &bar.Add<HealthBar>(Vec2{1.9f, 0.24f});
+  // Like the top bar's; green would be lost against the grass.
+  castle.lifeBar->color = Color::Hex(0xe8483c);
   return castle;
 }
 

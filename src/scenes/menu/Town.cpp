@@ -11,7 +11,13 @@ namespace wk {
 
 void AddTown(const Menu& menu) {
   const Node town = AddBox(menu.castleView, "Town").Fill().Solid();
-  AddStanding(town, "map/town");
+  const Node ground = AddStanding(town, "map/town");
+  // A very tall or very wide window sees past the picture, where the map's sea would show.
+  for (const Vec2 edge : {Align::top, Align::bottom, Align::left, Align::right}) {
+    const Node margin = AddBox(ground, "Margin").Along(edge, 4000);
+    margin.Get<Box>().pivot = 1.f - edge;
+    margin.Add<Backdrop>().color = Palette::ink;
+  }
   CastleBuildinsManager& manager = town.Add<CastleBuildinsManager>();
   for (const TownPiece& piece : KingdomTown()) {
     const auto& building = DataManager::setting->catalog.At<BuildScienceSetting>(piece.building);
