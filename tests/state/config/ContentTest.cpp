@@ -114,6 +114,29 @@ TEST(Content, FaultsNameTheirFileAndLine) {
   }
 }
 
+TEST(Content, ObjectivesAskOnlyForWhatIsUnlockedByThen) {
+  const std::string build = "- {targetType: build, buildTarget: {setting: frost, count: 1, level: 1}}\n";
+  const auto learn = [](int skills) {
+    return fmt::format("- {{targetType: get_skill, getSkillTarget: {{setting: frost, skillCount: {}}}}}\n", skills);
+  };
+  const auto faults = [](int goldEarned, const std::string& targets) {
+    return CheckContent(SmallContent{
+        {"settings/a.yaml", "maxMana: 9"},
+        {"towers/frost.yaml", "buildScienceSetting: cellar\nskill: [{value: 2}, {value: 3}]"},
+        {"buildings/hall.yaml", "buildScienceLevels: [{price: {gold: 30}}]"},
+        {"buildings/cellar.yaml",
+         "buildScienceLevels:\n- {price: {gold: 70}, conditions: [{conditionBuilding: hall}]}\n- {skillIndex: [1]}"},
+        {"missions/a.yaml", fmt::format("missionReward: [{{resource: {{gold: {}}}}}]", goldEarned)},
+        {"missions/b.yaml", "missionSceneIndex: 1\ntargets:\n" + targets}});
+  };
+  const auto tooDear = Contains(HasSubstr("do not pay for unlocking frost"));
+  const auto tooEarly = Contains(HasSubstr("without these skills of frost"));
+  EXPECT_THAT(faults(100, build + learn(1)), AllOf(Not(tooDear), Not(tooEarly)));
+  EXPECT_THAT(faults(99, build), tooDear);
+  EXPECT_THAT(faults(100, learn(1)), tooEarly);
+  EXPECT_THAT(faults(100, build + learn(2)), tooEarly);
+}
+
 TEST(Content, BundlesAddUpByTypeAndByVolume) {
   Resource total;
   total.Add(ResourceType::sulfur, 1.5f).Add(ResourceType::coin, 2e9f).Add(ResourceType::science_book, 1, 3);

@@ -19,8 +19,9 @@ namespace wk {
 namespace {
 
 constexpr int kMostAttempts = 8;
-// The first chapter is played at one sitting; after it the castle gets time to catch up every so many missions.
+// The first hour is played at one sitting; after it the castle gets time to catch up every so many missions.
 constexpr int kMissionsPerSitting = 5;
+constexpr double kFirstSitting = 3600;
 constexpr double kResultSeconds = 2.5;
 constexpr double kSecondsPerDay = 24 * 3600;
 
@@ -31,10 +32,9 @@ class Campaigner {
   }
 
   Table::Row Conquer(const MissionSetting& mission) {
-    const int index = mission.missionSceneIndex;
     Table::Row row{&mission};
     Tend();
-    if (index >= kMissionsPerChapter && index % kMissionsPerSitting == 0) Rest();
+    if (mission.missionSceneIndex % kMissionsPerSitting == 0) Rest();
     while (!row.last.won && row.attempts < kMostAttempts) {
       if (row.attempts > 0 || !UnlockTowersOf(mission)) Regroup(mission);
       ++row.attempts;
@@ -45,6 +45,9 @@ class Campaigner {
     row.day = 1 + (Time::Wall() - began_) / kSecondsPerDay;
     return row;
   }
+
+  bool InFirstHour() const { return Time::Wall() - began_ < kFirstSitting; }
+  double SecondsWaited() const { return waited_; }
 
  private:
   // From the menu, and back to it with whatever the battle paid.
@@ -75,7 +78,7 @@ class Campaigner {
 
   // Until the balance pays for no more work.
   void Rest() {
-    for (Tend(); AwaitWorker();) Tend();
+    for (Tend(); !InFirstHour() && AwaitWorker();) Tend();
   }
 
   // Earns something more before the next try: by the day's next quest, or else by the last mission once more.
@@ -102,6 +105,7 @@ class Campaigner {
 
   void Pass(double seconds, std::string_view what) {
     Log::Info("Steward: waits {} s for {}", seconds, what);
+    waited_ += seconds;
     game_.Skip(seconds);
     game_.Wait(2);
   }
@@ -110,6 +114,7 @@ class Campaigner {
   const Plan& plan_;
   Battles battles_;
   double began_;
+  double waited_ = 0;
 };
 
 }  // namespace
@@ -120,8 +125,13 @@ bool PlayCampaign(Playtest& game, const Plan& plan, std::ostream& output) {
   missions.resize(std::min<std::size_t>(missions.size(), plan.last));
   Table table(output, std::ssize(missions));
   for (const MissionSetting* mission : missions) {
+    const bool early = campaigner.InFirstHour();
     const Table::Row row = campaigner.Conquer(*mission);
     table.Add(row);
+    if (early && !campaigner.InFirstHour() && !plan.margin) {
+      output << fmt::format("  the first hour is over: waited {:.0f} s, {} energy left\n", campaigner.SecondsWaited(),
+                            DataManager::instance->curEnergy);
+    }
     if (!row.last.won) break;
     if (mission->missionIndexInChapter + 1 == kMissionsPerChapter)
       output << "  " << CastleText() << "; " << BalanceText() << '\n';

@@ -21,7 +21,7 @@ std::vector<std::string> CheckContent(const ContentFiles& content) {
   const TextTables texts = TextTables::Load(content);
   ContentCheck check{content, *settings, texts, sources, texts.Problems()};
   for (const auto rules : {CheckAssetNames, CheckLooks, CheckEnemies, CheckTowers, CheckSpells, CheckModifiers,
-                           CheckMissions, CheckMaps, CheckCastle, CheckProgress, CheckShop, CheckTutorial}) {
+                           CheckMissions, CheckUnlocks, CheckMaps, CheckCastle, CheckProgress, CheckShop, CheckTutorial}) {
     rules(check);
   }
   // One value that fills a whole array breaks its rule once for each entry.

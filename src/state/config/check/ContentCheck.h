@@ -91,6 +91,7 @@ void CheckTowers(ContentCheck& check);
 void CheckSpells(ContentCheck& check);
 void CheckModifiers(ContentCheck& check);
 void CheckMissions(ContentCheck& check);
+void CheckUnlocks(ContentCheck& check);
 void CheckMaps(ContentCheck& check);
 void CheckCastle(ContentCheck& check);
 void CheckProgress(ContentCheck& check);
