@@ -1,4 +1,4 @@
-// The mailbox: the letters that every account finds when it is made, numbered from 1.
+// The mailbox: the letters and the news that every account finds when it is made, numbered from 1.
 
 #include <algorithm>
 
@@ -28,9 +28,11 @@ std::vector<MailData> Mailbox(const Visit& visit) {
     mailbox.push_back({.loginId = std::to_string(visit.id),
                        .mailId = mailId,
                        .title = letter.title,
+                       .updateType = letter.updateType,
                        .sender = letter.sender,
                        .sendDate = sent.substr(0, sent.find('T')),
                        .bodyText = letter.bodyText,
+                       .isUpdate = !letter.updateType.empty(),
                        .isRead = visit.account.mailRead.contains(mailId)});
   }
   return mailbox;

@@ -1,5 +1,6 @@
 #include "frame/ScreenFitting.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -31,6 +32,7 @@ void SafeAreaFitter::Rebuild() {
     rt->anchorMin[axis] = screen.SafeArea().min[axis] / screen.Size()[axis];
     rt->anchorMax[axis] = screen.SafeArea().max[axis] / screen.Size()[axis];
   }
+  Log::Info("rebuild");
 }
 
 bool ScreenAdaptation::IsTabletScreen() {
@@ -45,6 +47,7 @@ void BackgroundFiller::Resize() {
   if (size.y <= 0) return;
   aspect = size.x / size.y;
   Owner().Require<AspectFitter>().ratio = aspect;
+  Log::Info("resize");
 }
 
 }  // namespace wk

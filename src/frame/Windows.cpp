@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Widget.h"
 #include "frame/AudioManager.h"
 #include "frame/PanelAudioLink.h"
 
@@ -20,6 +21,7 @@ Object* FirstShown(const WindowList& windows) {
 
 void ShowWindow(Object& window) {
   window.SetActive(true);
+  if (auto* group = window.Get<CanvasGroup>()) group->interactable = true;
   if (auto* animator = window.Get<Animator>()) {
     animator->SetEnabled(true);
     animator->SetFlag("enabled", true);
@@ -27,8 +29,9 @@ void ShowWindow(Object& window) {
 }
 
 void BeginClosing(Object& window) {
-  auto* animator = window.Get<Animator>();
-  if (animator && window.ActiveInHierarchy()) animator->SetFlag("enabled", false);
+  if (!window.ActiveInHierarchy()) return;
+  if (auto* group = window.Get<CanvasGroup>()) group->interactable = false;
+  if (auto* animator = window.Get<Animator>()) animator->SetFlag("enabled", false);
 }
 
 Routine CloseAndHide(Handle<Object> window, float seconds) {

@@ -24,7 +24,8 @@ Object* FirstShown(const WindowList& windows);
 
 // Activates a window, frame or tint and plays its open animation, if it has one.
 void ShowWindow(Object& window);
-// Plays its close animation, if it has one. The caller deactivates it afterwards.
+// Plays its close animation, if it has one, and locks its controls until ShowWindow, so that a double tap acts once.
+// The caller deactivates it afterwards.
 void BeginClosing(Object& window);
 
 // Both steps, with so many scaled seconds between them.

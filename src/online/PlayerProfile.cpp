@@ -15,7 +15,7 @@ namespace wk {
 
 void TitleView::Show(const LeagueData& league) const {
   name->text = Localize("Titles", league.leagueName_key);
-  icon->sprite = league.icon;
+  icon->sprite = iconGlow->sprite = league.icon;
 }
 
 void AvatarView::Show(int avatarID, int frameID) const {

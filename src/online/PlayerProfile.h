@@ -14,7 +14,7 @@ struct LeagueData;
 // A league's crest and name.
 struct TitleView {
   Handle<Text> name;
-  Handle<Image> icon;
+  Handle<Image> icon, iconGlow;
 
   void Show(const LeagueData& league) const;
 };

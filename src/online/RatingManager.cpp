@@ -118,6 +118,7 @@ void RatingManager::SetupRatingLists() {
 void RatingManager::SortRating(RatingSortType typeOfSort) {
   sortType = typeOfSort;
   const bool byWar = sortType == RatingSortType::byWar;
+  if (!byWar && sortType != RatingSortType::byCompany) return;
   SetupWindow(byWar ? ratingDataByWar : ratingDataByCompany);
   companyPointsButton->sprite = byWar ? deselectedImage : selectedImage;
   warPointsButton->sprite = byWar ? selectedImage : deselectedImage;

@@ -110,12 +110,16 @@ TEST_F(MissionStartTest, TheFreeStartTakesTheRememberedMissionAndBeginsItsCooldo
   EXPECT_GT(TimerManager::instance->SecondsLeft(TimerManager::kMissionForAds), 3500);
 }
 
-TEST_F(MissionStartTest, InABattleAPotionIsDrunkOnTheSpot) {
+TEST_F(MissionStartTest, InABattleOnePotionIsDrunkOnTheSpotEvenOnADoubleTap) {
   Play("tap Fight\ntap Fight");
   UntilBattle();
   ResourceManager::instance->AddResources({.energyPotion = 2});
   SingletoneCanvasManager::instance->ShowNoEnergy(missions[0], 0);
-  Play("tap UsePotion\nwait 1");
+  game.Wait(0.5);
+  const Vec2 drink = FlipY(ReachFor("UsePotion").point.value());
+  game.Tap(drink);
+  game.Tap(drink);
+  game.Wait(1);
   EXPECT_EQ(game.TextOf("Energy Restored/FullEnergy"), "100/100");
   EXPECT_TRUE(SingletoneCanvasManager::instance->tint->ActiveSelf());
   EXPECT_EQ(data().curEnergy, 100);

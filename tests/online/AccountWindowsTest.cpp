@@ -101,7 +101,6 @@ TEST_F(AccountWindowsTest, DeletingTakesTheExactWordAndLeavesNothingBehind) {
 }
 
 TEST_F(AccountWindowsTest, MailIsReadForGoodButPutAwayOnlyForTheRun) {
-  data().mailDatas.push_back({.mailId = 90, .title = "Patch", .updateType = "News", .isUpdate = true});
   Play("tap MailButton\nwait 0.5");
   EXPECT_EQ(game.TextOf("Subject"), "Welcome to the Castle");
   game.Tap("ReadAll");
@@ -111,8 +110,10 @@ TEST_F(AccountWindowsTest, MailIsReadForGoodButPutAwayOnlyForTheRun) {
   EXPECT_EQ(game.TextOf("Subject"), "Nothing here yet");
 
   ComeBack();
-  ASSERT_EQ(data().mailDatas.size(), 1);
-  EXPECT_TRUE(data().mailDatas.front().isRead);
+  ASSERT_EQ(data().mailDatas.size(), 2);
+  EXPECT_TRUE(std::ranges::all_of(data().mailDatas, &MailData::isRead));
+  Play("tap MailButton\ntap NewsTab");
+  EXPECT_EQ(game.TextOf("Subject"), "News of the Kingdom");
 }
 
 TEST_F(AccountWindowsTest, TheRatingSortsSearchesAndShowsProfiles) {

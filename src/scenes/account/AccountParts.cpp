@@ -15,7 +15,10 @@ Node AddAvatar(Node parent, float size, AvatarView& view) {
 
 Node AddTitle(Node parent, Words caption, TitleView& view) {
   const Node row = AddPaperWell(parent).Row(20, Align::left);
-  view.icon = AddIcon(row, {}, 118);
+  const Node crest = AddBox(row, "Crest").Size(118);
+  view.iconGlow = AddGlow(crest, 134, Palette::highlight.WithAlpha(0.5f), {});
+  view.iconGlow->fit = Image::Fit::keep_aspect;
+  view.icon = AddIcon(crest).Fill();
   const Node words = AddColumn(row, 0, Align::left).Grow();
   AddLabel(words, std::move(caption), Style::paperLabel).Aligned(Align::left);
   view.name = AddLabel(words, {}, Style::paperHeading).FontSize(38).Aligned(Align::left);

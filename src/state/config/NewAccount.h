@@ -11,6 +11,8 @@ struct NewAccount {
     std::string title;
     std::string sender;
     std::string bodyText;
+    // What kind of news it is. A letter that has one goes on the mailbox's news tab.
+    std::string updateType;
   };
   // Mail comes from the server as finished text, so it is not in the localisation tables.
   struct Mail {

@@ -195,7 +195,7 @@ WK_RECORD(ShopSetting, priceInCoins, materialCount, talantMedalAndDrawingCount, 
 WK_RECORD(BuildSettings, buildNumber, isTesterBuild, openAllLevels, noEnergyForMissions, rotateDailyQuests,
           dontShowTutorial, openAllTowers, useTestServer, unlockMagic)
 
-WK_RECORD(NewAccount::Letter, title, sender, bodyText)
+WK_RECORD(NewAccount::Letter, title, sender, bodyText, updateType)
 WK_RECORD(NewAccount::Mail, ru, en)
 WK_RECORD(NewAccount, energyCap, mails)
 
