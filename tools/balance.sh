@@ -19,7 +19,7 @@ runs() {
     echo "only-$kind-1 --campaign --only $kind --seed 1"
   done
   echo "idle-1 --survey --idle --seed 1"
-  for seed in 1 2 3 4 5 6; do echo "margin-$seed --campaign --margin --seed $seed"; done
+  for seed in 1 2 3 4 5 6 7 8 9; do echo "margin-$seed --campaign --margin --seed $seed"; done
 }
 # Some runs are meant to be lost, so the exit status says nothing here.
 runs | xargs -L1 -P "${2:-$(nproc)}" bash -c '[ -e "$0" ] || { "$playtest" "$@" >"$0.part" 2>&1; mv "$0.part" "$0"; }'

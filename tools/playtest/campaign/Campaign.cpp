@@ -66,7 +66,11 @@ class Campaigner {
     const int lacking = price - DataManager::instance->curEnergy;
     if (lacking <= 0) return;
     if (EnergyManager::CanUsePotion()) return EnergyManager::instance->UseEnergyPotion();
-    Pass(lacking * kEnergyPointPeriod.count(), "energy");
+    // Sat out, since a game that is put aside gains no energy until it logs in again.
+    const double began = Time::Wall();
+    game_.Until([price] { return DataManager::instance->curEnergy >= price; }, "energy",
+                (lacking + 1) * kEnergyPointPeriod.count());
+    waited_ += Time::Wall() - began;
   }
 
   void Tend() {
@@ -99,15 +103,12 @@ class Campaigner {
 
   bool AwaitWorker() {
     const std::optional<int> seconds = SecondsUntilWorkerIsFree();
-    if (seconds) Pass(*seconds, "a worker");
-    return seconds.has_value();
-  }
-
-  void Pass(double seconds, std::string_view what) {
-    Log::Info("Steward: waits {} s for {}", seconds, what);
-    waited_ += seconds;
-    game_.Skip(seconds);
+    if (!seconds) return false;
+    Log::Info("Steward: waits {} s for a worker", *seconds);
+    waited_ += *seconds;
+    game_.Skip(*seconds);
     game_.Wait(2);
+    return true;
   }
 
   Playtest& game_;
