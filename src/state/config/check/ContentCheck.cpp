@@ -20,8 +20,9 @@ std::vector<std::string> CheckContent(const ContentFiles& content) {
   }
   const TextTables texts = TextTables::Load(content);
   ContentCheck check{content, *settings, texts, sources, texts.Problems()};
-  for (const auto rules : {CheckAssetNames, CheckLooks, CheckEnemies, CheckTowers, CheckSpells, CheckModifiers,
-                           CheckMissions, CheckUnlocks, CheckMaps, CheckCastle, CheckProgress, CheckShop, CheckTutorial}) {
+  for (const auto rules :
+       {CheckAssetNames, CheckLooks, CheckEnemies, CheckTowers, CheckSpells, CheckModifiers, CheckMissions,
+        CheckUnlocks, CheckMaps, CheckCastle, CheckProgress, CheckShop, CheckTutorial}) {
     rules(check);
   }
   // One value that fills a whole array breaks its rule once for each entry.
