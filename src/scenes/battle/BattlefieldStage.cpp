@@ -9,7 +9,9 @@
 #include "battle/terrain/Noise.h"
 #include "battle/terrain/Scenery.h"
 #include "battle/units/BattleLayers.h"
+#include "battle/units/PortalTrail.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rig.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,7 +27,7 @@ constexpr Vec2 kPaintedBeyondBounds{2.5f, 1.5f};
 constexpr Vec2 kPlantedBeyondBounds{7, 5};
 
 // Within the ground's layer, over the painted picture.
-enum GroundOrder { kCoverOrder = 1, kStainOrder, kBridgeOrder };
+enum GroundOrder { kCoverOrder = 1, kScarOrder, kStainOrder, kBridgeOrder };
 
 Rect Widened(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.max + margin}; }
 
@@ -124,8 +126,21 @@ Object& AddTeleportRing(Object& parent, const std::string& end, Cell cell, Eleme
   return ring;
 }
 
+void BuildScar(Object& object) {
+  Lay(object, "biomes/common/scar", SortingLayer::ground, kScarOrder).flipX = Random::Looks().Range(0, 2) == 0;
+}
+
+void AddTrail(Object& portal, Object& arch, const BattleMap& map) {
+  auto& trail = portal.Add<PortalTrail>();
+  trail.arch = &arch;
+  trail.scar = {"Scar", BuildScar};
+  for (const MapTile& tile : map.tiles) {
+    if (IsWalked(tile.ground) && tile.ground != Ground::bridge) trail.road.push_back(tile.cell.Position());
+  }
+}
+
 // Spawners that share a portal show it once.
-BattlefieldStage::Portal AddPortal(Object& parent, const MapSpawner& spawner, int number, bool shown) {
+BattlefieldStage::Portal AddPortal(Object& parent, const BattleMap& map, const MapSpawner& spawner, int number, bool shown) {
   const Cell cell = spawner.ground.front();
   Object& object = AddAt(parent, fmt::format("Spawner {}", number), cell.Position());
   BattlefieldStage::Portal portal{&object, &object.AddChild("Sparks")};
@@ -135,6 +150,7 @@ BattlefieldStage::Portal AddPortal(Object& parent, const MapSpawner& spawner, in
     arch.localScale.x = spawner.ground[1].column < cell.column ? -1 : 1;
     Animate(arch, "biomes/common/portal");
     arch.Add<SortOrder>(true, 0.3f);
+    AddTrail(object, arch, map);
     AddParticles(*portal.sparks, "battlefield/portal").realTime = true;
   }
   for (const MapTeleport& teleport : spawner.teleports) {
@@ -173,7 +189,7 @@ BattlefieldStage BuildBattlefieldStage(Object& parent, const BattleMap& map, con
   for (const MapSpawner& spawner : map.spawners) {
     const bool shown = std::ranges::count(opened, spawner.ground.front()) == 0;
     opened.push_back(spawner.ground.front());
-    stage.portals.push_back(AddPortal(parent, spawner, static_cast<int>(opened.size()), shown));
+    stage.portals.push_back(AddPortal(parent, map, spawner, static_cast<int>(opened.size()), shown));
   }
   return stage;
 }

@@ -165,6 +165,10 @@ TEST_F(MissionManagerTest, MovingSpawnersCreepAlongARoadThatStaysPut) {
   EXPECT_LT(Distance(spawner.Owner().Position(), oneTileOn), 0.01f);
   EXPECT_LT(Distance(Runner().allEnemies.at(0)->Position(), oneTileOn), 0.01f);
   EXPECT_LT(Distance(OnRoad(1000), end), 0.01f);
+  game.Frame();
+  const Object* scar = spawner.Owner().Parent()->Find("Scar");
+  ASSERT_TRUE(scar);
+  EXPECT_EQ(scar->Position(), start);
 }
 
 }  // namespace

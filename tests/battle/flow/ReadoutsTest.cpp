@@ -70,14 +70,14 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
   Runner().CheckMissionComplete(TargetType::build);
   for (const char* kind : {"sporeling", "mole"}) Kill(Spawn(kind));
 
-  const std::vector<std::string> expected = {"Beat back waves: 0/5",
+  const std::vector<std::string> expected = {"Waves to repel: 0/5",
                                              "Hold out for 90 sec: 2/90",
-                                             "Build: 2 Archer Tower 1 lv.: 1/2",
-                                             "Learn skills х2 per Archer Tower 3 time(s): 0/3",
-                                             "Defeat: 1 enemies: 1/1",
-                                             "Defeat: 9 enemies: 2/9",
-                                             "Defeat: 4 Sporeling: 1/4",
-                                             "Gather: 12.5 Wood: 0/12.5"};
+                                             "Raise 2 Archer Tower 1 or more levels high: 1/2",
+                                             "Teach a skill х2 to a different Archer Tower 3 times: 0/3",
+                                             "Defeat 1 enemies: 1/1",
+                                             "Defeat 9 enemies: 2/9",
+                                             "Defeat 4 Sporeling: 1/4",
+                                             "Gather 12.5 Wood: 0/12.5"};
   for (int index = 0; index < std::ssize(expected); ++index) {
     EXPECT_EQ(ObjectiveText(index), expected[index]);
     EXPECT_EQ(Objective(index).complete, index == 4) << index;
