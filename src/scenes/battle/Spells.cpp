@@ -113,7 +113,7 @@ void AddAimLine(SpellManager& manager) {
   Object& line = manager.Owner().AddChild("Line");
   line.SetActive(false);
   manager.lineEffect = line.Add<SpellVisualEffect>();
-  manager.lineBand = AddLine(line, {1, 1, kAimGold.WithAlpha(0.1f), kAimGold.WithAlpha(0.55f)}, SortingLayer::marks);
+  manager.lineBand = AddLine(line, {1, 1, kAimGold.WithAlpha(0.3f), kAimGold.WithAlpha(0.7f)}, SortingLayer::marks);
   manager.lineArrows = AddLine(line, Stroke::Even(0.9f, Color{}));
   manager.lineArrows->stroke.sprite = "spells/effects/aim-arrow";
   manager.lineBand->worldSpace = manager.lineArrows->worldSpace = false;

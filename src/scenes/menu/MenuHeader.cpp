@@ -20,7 +20,7 @@ void AddPlayer(const Menu& menu, Node bar) {
 
   // The reward gallery's progress: "Fill" and its "Label", and "Level".
   const Node gallery = AddBox(player, "GalleryButton").Fill().Hidden();
-  AddBar(gallery, "ui/bar-gold").Along(Align::bottom, 30, {30, 2, 0, 2})["Label"].FontSize(23).Fill({14, 0, 6, 0});
+  AddBar(gallery, "ui/bar-blue").Along(Align::bottom, 30, {30, 2, 0, 2})["Label"].FontSize(23).Fill({14, 0, 6, 0});
   const Node level = AddImage(gallery, "ui/badge-blue").Size(50).At(Align::bottom_left, {-8, -12});
   AddLabel(level, {}, Style::label).Named("Level").Fill(6);
   menu.links.rewardGalleryAlert = AddBadge(gallery, "!").CentredAt(Align::top_right, {-20, -22}).Hidden();

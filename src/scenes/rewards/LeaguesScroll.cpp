@@ -19,7 +19,7 @@ void AddLeagueCard(Node list, int index) {
   const Node head = AddRow(well, 20);
   card.titleIcon = AddIcon(head, {}, 96);
   card.titleText = AddLabel(head, {}, Style::paperHeading).Aligned(Align::left).Grow();
-  const Node points = AddAmount(head, "icons/swords", {}, Style::paperLabel).Width(190).Aligned(Align::left);
+  const Node points = AddAmount(head, "icons/map", {}, Style::paperLabel).Width(190).Aligned(Align::left);
   card.expIcon = points["Icon"];
   card.expText = points["Label"].Named("Points");
 
