@@ -23,8 +23,8 @@ void AchievementItem::SetupItem() {
   const bool finished = data.curLevel >= tiers;
   state = finished ? State::finished : AchivementRewardWaits(*setting) ? State::completed : State::uncompleted;
 
-  const int shown = std::min(data.curLevel, tiers - 1);
-  const AchivementSetting::AchivementLevelData& tier = setting->levelDatas[shown];
+  const int levelToShow = std::min(data.curLevel, tiers - 1);
+  const AchivementSetting::AchivementLevelData& tier = setting->levelDatas[levelToShow];
   reward->Show({tier.rewardType, tier.volumeSetting ? tier.volumeSetting->itemIndex : 0, tier.rewardAmount});
   reward->group->alpha = state == State::completed ? 1 : kIdleRewardAlpha;
   reward->check->SetActive(finished);
@@ -35,7 +35,7 @@ void AchievementItem::SetupItem() {
   nameText->text = Localize("Achivement", setting->nameIndex) + " " + numeral;
   descriptionText->text = Localize("Achivement", setting->descriptionIndex);
 
-  const int target = finished ? tier.levelTarget : AchivementTarget(*setting, shown);
+  const int target = finished ? tier.levelTarget : AchivementTarget(*setting, levelToShow);
   const int count = finished ? target : data.count;
   amountText->text = fmt::format("{}/{}", count, target);
   amountText->color = textColors[static_cast<int>(state)];

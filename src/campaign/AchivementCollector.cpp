@@ -49,17 +49,23 @@ void AchivementCollector::OnEnable() {
   Listen(EventManager::OnUseSpell, &AchivementCollector::AddUseSpell);
 }
 
-void AchivementCollector::AddKill(const Enemy& enemy) { ++counters_.killed[enemy.setting->prefab]; }
-void AchivementCollector::AddBuildTower(const Tower& tower) { ++counters_.builtTowers[tower.setting->prefab]; }
-void AchivementCollector::AddUpTower(const Tower& tower) { ++counters_.upgradedTowers[tower.setting->prefab]; }
-void AchivementCollector::AddTowerSkill(const Tower& tower) { ++counters_.towerSkills[tower.setting->prefab]; }
-void AchivementCollector::AddUseSpell(const Spell& spell) { ++counters_.usedSpells[spell.setting->spellName_key]; }
+void AchivementCollector::AddKill(const Enemy& enemy) { ++counters_.killedCounterDict[enemy.setting->prefab]; }
+void AchivementCollector::AddBuildTower(const Tower& tower) {
+  ++counters_.buildTowerCounterDict[tower.setting->prefab];
+}
+void AchivementCollector::AddUpTower(const Tower& tower) { ++counters_.upTowerCounterDict[tower.setting->prefab]; }
+void AchivementCollector::AddTowerSkill(const Tower& tower) {
+  ++counters_.addTowerSkillCounterDict[tower.setting->prefab];
+}
+void AchivementCollector::AddUseSpell(const Spell& spell) {
+  ++counters_.usedSpellsConterDict[spell.setting->spellName_key];
+}
 
-void AchivementCollector::AddMineResource(const Resource& resource) { Count(counters_.mined, resource); }
+void AchivementCollector::AddMineResource(const Resource& resource) { Count(counters_.mineCounterDict, resource); }
 
 void AchivementCollector::AddUseResource(const Resource& resource) {
   if (resource.drawing == 0 && resource.talantMedal == 0) return;
-  Count(counters_.used, resource);
+  Count(counters_.useResourceCounterDict, resource);
   CheckAchivementAdd();
 }
 
@@ -67,7 +73,7 @@ void AchivementCollector::CheckLearnedScience(const ScienceSetting& setting) {
   if (setting.isVolumeScience) {
     AddLearnedVolume();
   } else {
-    counters_.learnedSciences.insert(&setting);
+    counters_.learnedScienceCounterList.insert(&setting);
   }
   CheckAchivementAdd();
 }
@@ -93,16 +99,17 @@ void AchivementCollector::CheckAchivementAdd() {
 int AchivementCollector::Addition(const AchivementSetting& setting) {
   switch (setting.achivementType) {
     using enum AchivementType;
-    case kill: return SumOver(setting.enemiesToKill, &EnemySetting::prefab, counters_.killed);
-    case build_tower: return SumOver(setting.towersToBuild, &TowerSetting::prefab, counters_.builtTowers);
-    case up_tower: return SumOver(setting.towersToUp, &TowerSetting::prefab, counters_.upgradedTowers);
-    case add_tower_skill: return SumOver(setting.towersToAddSkill, &TowerSetting::prefab, counters_.towerSkills);
-    case use_spell: return SumOver(setting.spellToUse, &SpellSetting::spellName_key, counters_.usedSpells);
-    case mine: return counters_.mined[setting.resourceToMine];
-    case use_resource: return counters_.used[setting.resourceToUse];
+    case kill: return SumOver(setting.enemiesToKill, &EnemySetting::prefab, counters_.killedCounterDict);
+    case build_tower: return SumOver(setting.towersToBuild, &TowerSetting::prefab, counters_.buildTowerCounterDict);
+    case up_tower: return SumOver(setting.towersToUp, &TowerSetting::prefab, counters_.upTowerCounterDict);
+    case add_tower_skill:
+      return SumOver(setting.towersToAddSkill, &TowerSetting::prefab, counters_.addTowerSkillCounterDict);
+    case use_spell: return SumOver(setting.spellToUse, &SpellSetting::spellName_key, counters_.usedSpellsConterDict);
+    case mine: return counters_.mineCounterDict[setting.resourceToMine];
+    case use_resource: return counters_.useResourceCounterDict[setting.resourceToUse];
     case learn_science:
       return std::ranges::count_if(setting.sciencesToLearn, [&](const ScienceSetting* science) {
-        return counters_.learnedSciences.contains(science);
+        return counters_.learnedScienceCounterList.contains(science);
       });
     default: return counters_.happenings[setting.achivementType];
   }

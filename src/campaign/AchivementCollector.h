@@ -39,9 +39,9 @@ class AchivementCollector : public Component {
     // For the types that have no filter.
     std::map<AchivementType, int> happenings;
     // Enemies and towers by their template's name, spells by their name's key.
-    Tally killed, builtTowers, upgradedTowers, towerSkills, usedSpells;
-    ResourceTally mined, used;
-    std::set<const ScienceSetting*> learnedSciences;
+    Tally killedCounterDict, buildTowerCounterDict, upTowerCounterDict, addTowerSkillCounterDict, usedSpellsConterDict;
+    ResourceTally mineCounterDict, useResourceCounterDict;
+    std::set<const ScienceSetting*> learnedScienceCounterList;
   };
 
   void AddKill(const Enemy& enemy);

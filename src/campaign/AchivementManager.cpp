@@ -44,7 +44,7 @@ void AchivementManager::Awake() {
     const auto group = static_cast<AchivementGroup>(number);
     if (std::ranges::count(AllAchievements(), group, &AchivementSetting::achivementGroup) == 0) continue;
     AchivementTab& tab = tabPref.Instantiate<AchivementTab>(*tabParent);
-    tab.Owner().name = tabLooks[number].nameIndex;
+    tab.Owner().name = tabLooks[number].tabNameIndex;
     tab.index = group;
     tab.icon->sprite = tabLooks[number].icon;
     tabList.push_back(tab);
@@ -54,7 +54,7 @@ void AchivementManager::Awake() {
 void AchivementManager::OnEnable() {
   Refresh();
   for (const Handle<AchivementTab>& tab : tabList) {
-    tab->nameText->text = Localize("Achivement", tabLooks[static_cast<int>(tab->index)].nameIndex);
+    tab->nameText->text = Localize("Achivement", tabLooks[static_cast<int>(tab->index)].tabNameIndex);
   }
   // In the order of the settings, below those that wait.
   for (const Handle<AchievementItem>& item : itemList) {

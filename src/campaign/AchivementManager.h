@@ -29,7 +29,7 @@ class AchivementManager : public Component {
   using AchivementType = wk::AchivementType;
 
   struct GroupLook {
-    std::string nameIndex;
+    std::string tabNameIndex;
     Sprite icon;
   };
 

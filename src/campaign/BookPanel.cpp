@@ -7,8 +7,8 @@
 
 namespace wk {
 
-void BookPanel::Recolor(Color bookColor) {
-  for (const Handle<Image>& image : RecolorObjects) image->color = bookColor;
+void BookPanel::Recolor(Color _bookcolor) {
+  for (const Handle<Image>& image : RecolorObjects) image->color = _bookcolor;
 }
 
 void BookPanel::RecolorForPage(std::string_view page, const std::vector<Color>& bookColors) {

@@ -14,7 +14,7 @@ class BookPanel : public Component {
  public:
   std::vector<Handle<Image>> RecolorObjects;
 
-  void Recolor(Color bookColor);
+  void Recolor(Color _bookcolor);
   // The colours are those of the profile, the quests and the achievements. Any other page keeps the present one.
   void RecolorForPage(std::string_view page, const std::vector<Color>& bookColors);
 };

@@ -25,9 +25,9 @@ void ChestRewardGenerator::GetChestReward(const ChestRewardSetting& setting) {
 }
 
 std::vector<Resource> ChestRewardGenerator::Roll(const ChestRewardSetting& setting) {
-  std::vector<Resource> slots(SlotCount(setting));
-  for (Resource& slot : slots) slot = Loot(League(setting)).RollSlot();
-  return slots;
+  std::vector<Resource> rewardList(SlotCount(setting));
+  for (Resource& slot : rewardList) slot = Loot(League(setting)).RollSlot();
+  return rewardList;
 }
 
 int ChestRewardGenerator::SlotCount(const ChestRewardSetting& setting) { return setting.slotAmount + 1; }

@@ -169,11 +169,15 @@ void DailyQuestManager::UpdateWindow() {
 
   const bool waits = RewardWaits(kind);
   giveRewardPanel->SetActive(waits);
-  chestOpenParticles->SetActive(waits);
-  chestImage->sprite = waits ? openChest : emptyChest;
+  SetChestState(waits ? ChestState::open : ChestState::empty);
   fullCompletedDescriptionText->text = Localize("BookPanel", waits ? "21" : "22");
   rewardCard->ShowRewards(RewardCells(QuestPack(kind).reward), rewardItemPref);
   rewardCard->ShowTaken(progress.rewardReceived);
+}
+
+void DailyQuestManager::SetChestState(ChestState state) {
+  chestImage->sprite = state == ChestState::open ? openChest : emptyChest;
+  chestOpenParticles->SetActive(state == ChestState::open);
 }
 
 Routine DailyQuestManager::QuestTimerCor() {

@@ -39,6 +39,7 @@ class QuestTabItem : public Component {
 class DailyQuestManager : public Component {
  public:
   using Kind = MissionSetting::MissionType;
+  enum class ChestState { open, empty };
 
   // In the order of the tabs.
   static constexpr std::array kKinds = {Kind::daily_quest, Kind::week_quest, Kind::month_quest};
@@ -87,6 +88,7 @@ class DailyQuestManager : public Component {
   void UpdateTabs();
   void UpdateItems();
   void UpdateWindow();
+  void SetChestState(ChestState state);
   Routine QuestTimerCor();
 };
 

@@ -111,11 +111,11 @@ void DailyRewardManager::OnEnable() {
 
 // At every opening, since the series may have been drawn anew: a card must show what it grants.
 void DailyRewardManager::CreatePanel() {
-  const std::vector<Resource> seria = GetRewardSeria();
+  const std::vector<Resource> curRewardSeria = GetRewardSeria();
   for (int day = 0; day <= kBundleDays; ++day) {
     RewardGalleryItem& card = *dayCardList.at(day);
     card.level->text = Localize("DailyReward", "4", {{"<num>", day + 1}});
-    if (day < kBundleDays) card.ShowRewards(CardCells(seria[day]), rewardItemPref);
+    if (day < kBundleDays) card.ShowRewards(CardCells(curRewardSeria[day]), rewardItemPref);
   }
 }
 

@@ -86,12 +86,17 @@ void MissionDescription::SetupObjectives(const MissionSetting& setting) {
   }
   FillSlots(objectiveItems, targets, [this](ObjectiveItem& row, const TargetSetting& target) {
     row.targetSetting = target;
-    row.SetTexts(ObjectiveGoal(target));
-    const bool isLimit = target.targetType == TargetType::timer_to_complete_mission;
-    const TargetIconData& look =
-        DataManager::setting->targetIconData[isLimit ? TargetType::survive_time : target.targetType];
-    if (row.icon) row.icon->sprite = InBattle() || isQuestCard ? look.scrollIcon : look.icon;
+    UpdateObjectiveItem(row);
   });
+}
+
+void MissionDescription::UpdateObjectiveItem(ObjectiveItem& row) const {
+  const TargetSetting& target = row.targetSetting;
+  row.SetTexts(ObjectiveGoal(target));
+  const bool isLimit = target.targetType == TargetType::timer_to_complete_mission;
+  const TargetIconData& look =
+      DataManager::setting->targetIconData[isLimit ? TargetType::survive_time : target.targetType];
+  if (row.icon) row.icon->sprite = InBattle() || isQuestCard ? look.scrollIcon : look.icon;
 }
 
 void MissionDescription::SetupWeatherBlocks(const MissionSetting& setting) {

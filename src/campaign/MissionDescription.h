@@ -68,6 +68,7 @@ class MissionDescription : public Component {
 
  private:
   void SetupObjectives(const MissionSetting& setting);
+  void UpdateObjectiveItem(ObjectiveItem& row) const;
   void SetupWeatherBlocks(const MissionSetting& setting);
   void SetupMobs(const MissionSetting& setting);
   void SetupRewards(const MissionSetting& setting);

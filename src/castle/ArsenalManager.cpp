@@ -76,7 +76,7 @@ void ArsenalManager::OnSelect() {
 void ArsenalManager::OnDeselect() {
   ShowDetails(false);
   StopCoroutines();
-  selectionCouroutine_ = StartRoutine(Deselection());
+  deselectionCouroutine_ = StartRoutine(Deselection());
   OnDeselectTower.Raise();
   RestartAutoScroll();
 }
@@ -138,6 +138,11 @@ void ArsenalManager::WeighSelection(float weight) {
     cell->animator->SetLayerWeight(kChosenLayer, chosen ? weight : 0);
     cell->animator->SetLayerWeight(kOthersLayer, chosen ? 0 : weight);
   }
+}
+
+void ArsenalManager::StopCoroutines() {
+  selectionCouroutine_.Stop();
+  deselectionCouroutine_.Stop();
 }
 
 Routine ArsenalManager::Selection() {

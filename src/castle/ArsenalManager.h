@@ -86,7 +86,7 @@ class ArsenalManager : public Component {
   void OnUpdateCellContent(carousel::Cell& cell);
   Routine Selection();
   Routine Deselection();
-  void StopCoroutines() { selectionCouroutine_.Stop(); }
+  void StopCoroutines();
 
   // Figures: ArsenalManagerStats.cpp.
   void UpdateTowerScrollInfo(int towerLevel);
@@ -125,8 +125,7 @@ class ArsenalManager : public Component {
   void PlayCurrentTower();
   void WeighSelection(float weight);
 
-  // The selection or the deselection, whichever runs.
-  RoutineHandle selectionCouroutine_;
+  RoutineHandle selectionCouroutine_, deselectionCouroutine_;
   RoutineHandle autoScrollCoroutine_;
 };
 

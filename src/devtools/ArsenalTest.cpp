@@ -6,21 +6,38 @@
 
 namespace wk {
 
+void ArsenalTest::OnSelect() {
+  Show(true);
+  StopCoroutines();
+  StartRoutine(Selection());
+  StartRoutine(FadeOut());
+}
+
+void ArsenalTest::OnDeselect() {
+  Show(false);
+  StopCoroutines();
+  StartRoutine(Deselection());
+  StartRoutine(FadeIn());
+}
+
 void ArsenalTest::Show(bool details) {
   ScrollParent->SetEnabled(!details);
   PopupContainer->SetActive(details);
   SummaryTab->SetActive(!details);
   DetailsTab->SetActive(details);
-  StopCoroutines();
+}
 
-  const float target = details ? 1 : 0;
-  StartRoutine(Ease({TowerContainer->Child(0).Require<Animator>()}, kSelectionLayer, target));
+std::vector<Handle<Animator>> ArsenalTest::Chosen() const { return {TowerContainer->Child(0).Require<Animator>()}; }
+
+std::vector<Handle<Animator>> ArsenalTest::Others() const {
   std::vector<Handle<Animator>> all = TowerContainer->AllInChildren<Animator>();
   std::erase_if(all, [](const Handle<Animator>& animator) { return !animator->Owner().ActiveInHierarchy(); });
-  if (all.size() > 1) StartRoutine(Ease({all.begin() + 1, all.end()}, kFadeLayer, target));
+  if (!all.empty()) all.erase(all.begin());
+  return all;
 }
 
 Routine ArsenalTest::Ease(std::vector<Handle<Animator>> animators, int layer, float target) {
+  if (animators.empty()) co_return;
   const auto apply = [&](float weight) {
     for (const Handle<Animator>& animator : animators) animator->SetLayerWeight(layer, weight);
   };

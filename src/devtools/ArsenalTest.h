@@ -21,12 +21,18 @@ class ArsenalTest : public Component {
   // In progress a second.
   float smoothTime = 2;
 
-  void OnSelect() { Show(true); }
-  void OnDeselect() { Show(false); }
+  void OnSelect();
+  void OnDeselect();
   void StopCoroutines() { StopAllRoutines(); }
+  Routine Selection() { return Ease(Chosen(), kSelectionLayer, 1); }
+  Routine Deselection() { return Ease(Chosen(), kSelectionLayer, 0); }
+  Routine FadeOut() { return Ease(Others(), kFadeLayer, 1); }
+  Routine FadeIn() { return Ease(Others(), kFadeLayer, 0); }
 
  private:
   void Show(bool details);
+  std::vector<Handle<Animator>> Chosen() const;
+  std::vector<Handle<Animator>> Others() const;
   Routine Ease(std::vector<Handle<Animator>> animators, int layer, float target);
 };
 

@@ -46,9 +46,9 @@ void AdsManager::OnLoggedIn() {
 void AdsManager::InitAds() {
   const bool agreed = DataManager::instance->adsPermission;
   Ads::Get().StartAds(
-      {agreed,
-       agreed,
-       {{"facebook_data_processing", "LDU_1_1000"}, {"facebook_advertiser_tracking", agreed ? "1" : "0"}}});
+      {.userConsent = agreed,
+       .userCCPAStatus = agreed,
+       .extras = {{"facebook_data_processing", "LDU_1_1000"}, {"facebook_advertiser_tracking", agreed ? "1" : "0"}}});
   SetBannerPosition(Ads::Banner::Position::bottom_centre);
 }
 
@@ -125,13 +125,13 @@ void AdsManager::HideBanner() {
   Ads::Get().SetBanner(banner_);
 }
 
-void AdsManager::SetBannerPosition(Ads::Banner::Position position) {
-  banner_.position = position;
+void AdsManager::SetBannerPosition(Ads::Banner::Position positionEnum) {
+  banner_.position = positionEnum;
   Ads::Get().SetBanner(banner_);
 }
 
-void AdsManager::SetBannerSize(Ads::Banner::Size size) {
-  banner_.size = size;
+void AdsManager::SetBannerSize(Ads::Banner::Size sizeID) {
+  banner_.size = sizeID;
   Ads::Get().SetBanner(banner_);
 }
 

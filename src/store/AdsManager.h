@@ -35,8 +35,8 @@ class AdsManager : public Component {
 
   void ShowBanner();
   void HideBanner();
-  void SetBannerPosition(Ads::Banner::Position position);
-  void SetBannerSize(Ads::Banner::Size size);
+  void SetBannerPosition(Ads::Banner::Position positionEnum);
+  void SetBannerSize(Ads::Banner::Size sizeID);
 
   void Awake() override { ClaimPersistent(instance); }
   void OnEnable() override;

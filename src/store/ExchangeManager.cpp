@@ -56,17 +56,17 @@ void ExchangeManager::OnEnable() {
   Listen(EventManager::OnChangeResources, &ExchangeManager::Refresh);
 }
 
-void ExchangeManager::SelectResourceToGive(ResourceType material) {
-  selectedMyRes = material;
-  if (selectedGetRes == material) {
-    selectedGetRes = material == ResourceType::gold ? ResourceType::wood : ResourceType::gold;
+void ExchangeManager::SelectResourceToGive(ResourceType resIndex) {
+  selectedMyRes = resIndex;
+  if (selectedGetRes == resIndex) {
+    selectedGetRes = resIndex == ResourceType::gold ? ResourceType::wood : ResourceType::gold;
   }
   Refresh();
 }
 
-void ExchangeManager::SelectResourceToGet(ResourceType material) {
-  if (material == selectedMyRes) return;
-  selectedGetRes = material;
+void ExchangeManager::SelectResourceToGet(ResourceType resIndex) {
+  if (resIndex == selectedMyRes) return;
+  selectedGetRes = resIndex;
   Refresh();
 }
 

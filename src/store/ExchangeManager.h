@@ -50,8 +50,8 @@ class ExchangeManager : public Component {
   static float ResourceCountByIndex(ResourceType material);
 
   void SetScienceParams();
-  void SelectResourceToGive(ResourceType material);
-  void SelectResourceToGet(ResourceType material);
+  void SelectResourceToGive(ResourceType resIndex);
+  void SelectResourceToGet(ResourceType resIndex);
   void OnMoveSlider();
   void AddGiveResource() { StepBy(1); }
   void RemoveGiveResource() { StepBy(-1); }

@@ -38,7 +38,7 @@ bool ShopItemData::Buy() const {
   return true;
 }
 
-void ShopCardItem::Show(const ShopItemData& pack) {
+void ShopCardItem::SetupShopCard(const ShopItemData& pack) {
   data = pack;
   const auto look = ResourceManager::ResInterfaceData(pack.resourceType);
   itemName->text = Localize(IsMaterial(pack.resourceType) ? "Resources" : "ITEMS", look.nameKey);

@@ -34,7 +34,7 @@ class ShopCardItem : public Component {
   // Larger packs show a heap of them.
   std::vector<Handle<Image>> icons;
 
-  void Show(const ShopItemData& pack);
+  void SetupShopCard(const ShopItemData& pack);
   void BuyItem();
 };
 

@@ -27,7 +27,7 @@ constexpr float kFollowDistance = 40;
 
 void ShowPacks(const ShopManager::Cards& cards, ResourceType type) {
   const std::vector<ShopItemData> packs = ShopItemData::PacksOf(type);
-  for (std::size_t size = 0; size < cards.size(); ++size) cards[size]->Show(packs.at(size));
+  for (std::size_t size = 0; size < cards.size(); ++size) cards[size]->SetupShopCard(packs.at(size));
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void ShopManager::FillCards() {
   const int offer = DataManager::instance->shopOfferResourceID;
   if (offer >= 0 && offer < kMaterialCount) ShowPacks(resourceOfferCards, kMaterials[offer]);
   for (std::size_t card = 0; card < allResourceOfferCards.size(); ++card) {
-    allResourceOfferCards[card]->Show(ShopItemData::PacksOf(kMaterials.at(card + 1)).front());
+    allResourceOfferCards[card]->SetupShopCard(ShopItemData::PacksOf(kMaterials.at(card + 1)).front());
   }
   ShowPacks(drawingOfferCards, ResourceType::drawing);
   ShowPacks(talantMedalOfferCards, ResourceType::talant_medal);

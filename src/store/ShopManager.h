@@ -43,7 +43,8 @@ class ShopManager : public Component {
   Handle<Toggle> exchangerTab;
   Handle<ExchangeManager> exchangeManager;
 
-  Handle<Object> takeChestButton, chestTimerButton;
+  // The one that takes the ordinary chest, and the one that counts down to it.
+  std::array<Handle<Object>, 2> rewardChestButtons;
   Handle<Text> chestButtonTimerText;
   ChestLook ordinaryChest, rareChest;
 

@@ -38,8 +38,8 @@ void ShopManager::SetUpChests() {
 }
 
 void ShopManager::UpdateAdsChest() {
-  takeChestButton->SetActive(!CoolingDown());
-  chestTimerButton->SetActive(CoolingDown());
+  rewardChestButtons[0]->SetActive(!CoolingDown());
+  rewardChestButtons[1]->SetActive(CoolingDown());
   const int left = SecondsLeft();
   chestButtonTimerText->text = fmt::format("{}:{}:{}", left / 3600, left / 60 % 60, left % 60);
 }

@@ -14,8 +14,8 @@ class Ads : public Service<Ads> {
   enum class Kind { interstitial, rewarded };
 
   struct Consent {
-    bool accepted = false;
-    bool optedInToSale = false;
+    bool userConsent = false;
+    bool userCCPAStatus = false;  // opted in to the sale of data
     // Passed on to the networks behind the service.
     std::map<std::string, std::string> extras;
   };

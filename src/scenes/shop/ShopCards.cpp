@@ -100,9 +100,10 @@ void AddChestCards(Node row, ShopManager& shop) {
   const Node free =
       AddChestCard(row, ChestRewardGenerator::kOrdinaryChest, "free_chest", shop.ordinaryChest, kGoldLight)
           .Named("OrdinaryChest")["Buttons"];
-  shop.takeChestButton = AddButton(free, {"Shop", "take"}).Named("Take").OnClick(shop, &ShopManager::ShowAdForChest);
+  shop.rewardChestButtons[0] =
+      AddButton(free, {"Shop", "take"}).Named("Take").OnClick(shop, &ShopManager::ShowAdForChest);
   const Node countdown = AddWell(free).Named("Countdown").Size(320, 108);
-  shop.chestTimerButton = countdown;
+  shop.rewardChestButtons[1] = countdown;
   shop.chestButtonTimerText = AddAmount(countdown, "icons/time")["Label"].FontSize(38).Width(170);
 
   shop.rareChest = {.closedSprite = "items/chest-premium", .openSprite = "items/chest-premium-open"};
