@@ -43,7 +43,7 @@ void SetExperience(Visit& visit, const GetInfoP3_small& request) {
 }
 
 void SetGalleryRewardsTaken(Visit& visit, const GetInfoP1_small& request) {
-  const int levels = static_cast<int>(visit.settings.rewardGallery.size());
+  const int levels = static_cast<int>(visit.settings.rewardDatas.size());
   visit.account.galleryRewardsTaken = InRange("value", request.value, 0, levels);
 }
 

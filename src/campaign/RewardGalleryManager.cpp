@@ -17,7 +17,7 @@
 namespace wk {
 namespace {
 
-const std::vector<RewardGallery_RewardData>& Levels() { return DataManager::setting->rewardGallery; }
+const std::vector<RewardGallery_RewardData>& Levels() { return DataManager::setting->rewardDatas; }
 int LastLevel() { return static_cast<int>(Levels().size()) - 1; }
 int Threshold(int level) { return level < 0 ? 0 : Levels().at(std::min(level, LastLevel())).experienceTrashold; }
 

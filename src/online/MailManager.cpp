@@ -33,7 +33,7 @@ void MailItem::SelectMail() const {
   LoginManager& login = *LoginManager::instance;
   login.SendWebRequest(login.setMailReadLink, GetInfoP1_small{login.PlayerId(), Entry().mailId});
   MailManager& mailbox = *MailManager::instance;
-  mailbox.selectedIndex = index;
+  mailbox.selectedMailData = index;
   mailbox.ShowMessage();
   mailbox.UpdateRightPanel();
 }
@@ -45,7 +45,7 @@ void MailItem::UpdateItem() const {
   Write(*title, entry.title, entry.isRead);
   Write(*underTitle, entry.isUpdate ? entry.updateType : entry.sender, entry.isRead);
   Write(*sendDate, entry.sendDate, entry.isRead);
-  back->color = Color{}.WithAlpha(MailManager::instance->selectedIndex == index ? 0.09f : 0);
+  back->color = Color{}.WithAlpha(MailManager::instance->selectedMailData == index ? 0.09f : 0);
 }
 
 void MailManager::OnEnable() {
@@ -85,7 +85,7 @@ void MailManager::SelectTab(std::string_view tabName) {
 void MailManager::ShowMessage() {
   if (updateLeftObject->ActiveInHierarchy() && updateItemList.empty()) return ShowUpdate(nullptr);
   if (mailLeftObject->ActiveInHierarchy() && mailItemList.empty()) return ShowMail(nullptr);
-  const MailData& entry = DataManager::instance->mailDatas.at(selectedIndex);
+  const MailData& entry = DataManager::instance->mailDatas.at(selectedMailData);
   entry.isUpdate ? ShowUpdate(&entry) : ShowMail(&entry);
 }
 
@@ -123,7 +123,7 @@ void MailManager::ReadAllMails() {
 
 void MailManager::DeleteSelectedMail() {
   std::vector<MailData>& entries = DataManager::instance->mailDatas;
-  entries.erase(entries.begin() + std::exchange(selectedIndex, -1));
+  entries.erase(entries.begin() + std::exchange(selectedMailData, -1));
   SetupRightPanel();
   SelectTab("mail");
   UpdateRightPanel();

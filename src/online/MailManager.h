@@ -49,7 +49,7 @@ class MailManager : public Component {
 
   Rows mailItemList, updateItemList;
   // The entry in the reading pane, as an index like MailItem's.
-  int selectedIndex = -1;
+  int selectedMailData = -1;
 
   // "mail" or "update".
   void SelectTab(std::string_view tabName);

@@ -129,7 +129,7 @@ void RatingManager::SetupWindow(const Players& data) {
   ratingItems.clear();
   for (const RatingListPlayerData& player : data) {
     const RatingItem& row = *ratingItems.emplace_back(ratingItemPref.Instantiate<RatingItem>(*ratingItemParent));
-    row.place->place = static_cast<int>(ratingItems.size());
+    row.placeIcon->place = static_cast<int>(ratingItems.size());
     row.Show(player);
   }
 }

@@ -16,7 +16,7 @@ class PlaceIcon;
 // One row of the rating.
 class RatingItem : public Component {
  public:
-  Handle<PlaceIcon> place;
+  Handle<PlaceIcon> placeIcon;
   AvatarView portrait;
   Handle<Text> nickname, companyPoints, warPoints, order;
   OtherPlayerProfileData otherPlayerData;

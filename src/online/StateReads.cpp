@@ -19,19 +19,19 @@ namespace wk {
 namespace {
 
 // A dictionary may come as nothing at all; a record or a list may not.
-const std::string& Filled(const std::string& answer) {
-  if (answer.find_first_of("{[") == std::string::npos) throw RecordError("it holds nothing");
-  return answer;
+const std::string& Filled(const std::string& responseText) {
+  if (responseText.find_first_of("{[") == std::string::npos) throw RecordError("it holds nothing");
+  return responseText;
 }
 
 template <class Record>
-Record ReadRecord(const std::string& answer) {
-  return ReadJson<Record>(Filled(answer));
+Record ReadRecord(const std::string& responseText) {
+  return ReadJson<Record>(Filled(responseText));
 }
 
 template <class Row>
-std::vector<Row> ReadRows(const std::string& answer) {
-  return JSONHelper::FromJson<Row>(JSONHelper::FixJson(Filled(answer)));
+std::vector<Row> ReadRows(const std::string& responseText) {
+  return JSONHelper::FromJson<Row>(JSONHelper::FixJson(Filled(responseText)));
 }
 
 template <class Setting>
@@ -50,8 +50,8 @@ const ScienceSetting& SettingOf(const auto& row) requires requires { row.science
   return Known(science, "science", row.scienceId);
 }
 
-void ApplyExperience(const std::string& answer) {
-  const auto experience = ReadRecord<CurrentExperience>(answer);
+void ApplyExperience(const std::string& responseText) {
+  const auto experience = ReadRecord<CurrentExperience>(responseText);
   DataManager& data = *DataManager::instance;
   data.rewardGalleryPoints = experience.gallery;
   data.companyPoints = experience.company;
@@ -65,15 +65,16 @@ struct WholeBalance {
 };
 WK_RECORD(WholeBalance, res)
 
-void ApplyResources(const std::string& answer) {
-  LoginManager::instance->SaveServerDataToResources({.res = ReadJson<WholeBalance>(answer, JsonMode::strict).res});
+void ApplyResources(const std::string& responseText) {
+  LoginManager::instance->SaveServerDataToResources(
+      {.res = ReadJson<WholeBalance>(responseText, JsonMode::strict).res});
 }
 
-void ApplyCampaign(const std::string& answer) {
+void ApplyCampaign(const std::string& responseText) {
   DataManager& data = *DataManager::instance;
   const auto& missions = DataManager::setting->missions;
   const int count = static_cast<int>(missions.size());
-  data.maxCompletedDifficulty = LoginManager::DeserializeDictionary(answer);
+  data.maxCompletedDifficulty = LoginManager::DeserializeDictionary(responseText);
   data.curMissionSetting = missions.empty() ? nullptr : missions.front();
   if (data.openAllLevels) {
     data.maxCompletedDifficulty.clear();
@@ -87,16 +88,16 @@ void ApplyCampaign(const std::string& answer) {
   }
 }
 
-void ApplyTutorial(const std::string& answer) {
-  DataManager::instance->tutorPackCompleted = LoginManager::DeserializeDictionary(answer);
+void ApplyTutorial(const std::string& responseText) {
+  DataManager::instance->tutorPackCompleted = LoginManager::DeserializeDictionary(responseText);
 }
 
-void ApplyVolumes(const std::string& answer) {
-  DataManager::instance->volumes = LoginManager::DeserializeDictionary<OrderedMap<int, int>>(answer);
+void ApplyVolumes(const std::string& responseText) {
+  DataManager::instance->volumes = LoginManager::DeserializeDictionary<OrderedMap<int, int>>(responseText);
 }
 
-void ApplyEnergy(const std::string& answer) {
-  const auto energy = ReadRecord<CurrentEnergy>(answer);
+void ApplyEnergy(const std::string& responseText) {
+  const auto energy = ReadRecord<CurrentEnergy>(responseText);
   DataManager::instance->maxEnergy = energy.PlayerEnergyCap;
   DataManager::instance->curEnergy = energy.PlayerEnergy;
   EnergyManager::instance->secondsToNextAddEnergy = energy.toNextTick;
@@ -104,14 +105,14 @@ void ApplyEnergy(const std::string& answer) {
   Log::Info("Time to restore energy = {}", energy.toNextTick / 1000);
 }
 
-void ApplyMail(const std::string& answer) { DataManager::instance->mailDatas = ReadRows<MailData>(answer); }
+void ApplyMail(const std::string& responseText) { DataManager::instance->mailDatas = ReadRows<MailData>(responseText); }
 
 // At a second login the list may hold a level whose countdown still runs here. That level is left to the countdown,
 // which the timer read ends, so that it is gained once.
 template <class Row, class Slots>
 LoginManager::Callback ApplyLevels(std::map<int, ScienceItemData> DataManager::*levels, Slots UpgradeTimers::*slots) {
-  return [=](const std::string& answer) {
-    for (const Row& row : ReadRows<Row>(answer)) {
+  return [=](const std::string& responseText) {
+    for (const Row& row : ReadRows<Row>(responseText)) {
       const auto& setting = SettingOf(row);
       const int reached = std::min<int>(LocalLevel(row.Level), std::ssize(setting.buildScienceLevels) - 1);
       const bool inWork = (*UpgradeTimers::instance.*slots).Holds(setting);
@@ -129,10 +130,10 @@ LoginManager::Callback ApplyTimers(WorkSlots<Setting> UpgradeTimers::*member) {
     levelsWhenAsked[setting] = DataManager::instance->Level(*setting);
   }
 
-  return [=](const std::string& answer) {
+  return [=](const std::string& responseText) {
     const DataManager& data = *DataManager::instance;
     WorkSlots<Setting>& slots = *UpgradeTimers::instance.*member;
-    const std::vector<Row> rows = ReadRows<Row>(answer);
+    const std::vector<Row> rows = ReadRows<Row>(responseText);
     // What it no longer lists is finished.
     for (const auto& [setting, level] : levelsWhenAsked) {
       if (slots.Holds(*setting) && data.Level(*setting) == level)
@@ -151,8 +152,8 @@ LoginManager::Callback ApplyTimers(WorkSlots<Setting> UpgradeTimers::*member) {
 
 LoginManager::Callback ApplyQuests(DailyQuestsData DataManager::*progress, const char* timer,
                                    std::chrono::hours period) {
-  return [=](const std::string& answer) {
-    const auto quests = ReadRecord<PlayerDailyQuestData>(answer);
+  return [=](const std::string& responseText) {
+    const auto quests = ReadRecord<PlayerDailyQuestData>(responseText);
     DataManager& data = *DataManager::instance;
     const auto left =
         std::chrono::duration_cast<std::chrono::seconds>(ParseDateTime(quests.dayDate) + period - data.Now());
@@ -161,8 +162,8 @@ LoginManager::Callback ApplyQuests(DailyQuestsData DataManager::*progress, const
   };
 }
 
-void ApplyOffers(const std::string& answer) {
-  const auto offers = ReadRecord<DailyQuestData>(answer);
+void ApplyOffers(const std::string& responseText) {
+  const auto offers = ReadRecord<DailyQuestData>(responseText);
   DataManager& data = *DataManager::instance;
   data.curDailyQuestPackIndex = offers.dayQuestId;
   data.curWeekQuestPackIndex = offers.weekQuesstid;

@@ -19,18 +19,21 @@ struct MaterialAmount {
 constexpr PerMaterial<MaterialAmount> kMaterialAmounts = {{80, 120, 7}, {60, 100, 6}, {40, 80, 5}, {20, 40, 4},
                                                           {10, 20, 3},  {5, 10, 2},   {3, 5, 1}};
 
-float ResearchedWeight(float weight, const std::vector<const ScienceSetting*>& sciences) {
+float ResearchFactor(const std::vector<const ScienceSetting*>& sciences) {
   float factor = 1;
   for (const ScienceSetting* science : sciences) factor += DataManager::instance->ScienceValue(*science) - 1;
-  return RoundToInt(factor * weight);
+  return factor;
 }
 
 ResourceType DrawItemType() {
   using enum ResourceType;
   const Settings& settings = *DataManager::setting;
   const std::array types = {coin, talant_medal, drawing, science_book, energy_potion};
-  const std::array<float, 5> weights = {15, ResearchedWeight(20, settings.talantMedalChanceSciences),
-                                        ResearchedWeight(20, settings.drawingChanceSciences), 10, 10};
+  const float getTalantMedalChanceMult = ResearchFactor(settings.talantMedalChanceSciences);
+  const float getDrawingChanceMult = ResearchFactor(settings.drawingChanceSciences);
+  const float medalWeight = RoundToInt(getTalantMedalChanceMult * 20);
+  const float drawingWeight = RoundToInt(getDrawingChanceMult * 20);
+  const std::array<float, 5> weights = {15, medalWeight, drawingWeight, 10, 10};
   const int drawn = GetRandomWeightedIndex(weights);
   return drawn < 0 ? types.back() : types[drawn];
 }

@@ -9,7 +9,7 @@ namespace {
 using RewardGalleryTest = RewardTest;
 
 TEST_F(RewardGalleryTest, TheLevelTheBarAndTheBadgeAgreeUpToTheTop) {
-  const auto at = [](int level) { return settings().rewardGallery.at(level).experienceTrashold; };
+  const auto at = [](int level) { return settings().rewardDatas.at(level).experienceTrashold; };
   struct Case {
     int points, received, level;
     float bar;
@@ -33,11 +33,11 @@ TEST_F(RewardGalleryTest, TheLevelTheBarAndTheBadgeAgreeUpToTheTop) {
 }
 
 TEST_F(RewardGalleryTest, OneTakeGrantsEveryWaitingLevelAndNoOther) {
-  ExperienceManager::instance->AddExperience(settings().rewardGallery.back().experienceTrashold, false);
+  ExperienceManager::instance->AddExperience(settings().rewardDatas.back().experienceTrashold, false);
   data().rewardGalleryReceived = 1;
   Resource expected;
   for (int level = 1; level < 100; ++level) {
-    for (const RewardGallery_ItemData& item : settings().rewardGallery[level].itemDatas) {
+    for (const RewardGallery_ItemData& item : settings().rewardDatas[level].itemDatas) {
       expected.Add(ToResourceType(item.gameItemType), item.count, item.volumeIndex);
     }
   }

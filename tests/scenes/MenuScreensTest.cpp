@@ -152,7 +152,7 @@ TEST_P(MenuScreensTest, EveryRewardFitsWhileItWaitsAndOnceItIsTaken) {
   PressEach<AchivementTab>();
   Close();
 
-  data().rewardGalleryPoints = DataManager::setting->rewardGallery.back().experienceTrashold;
+  data().rewardGalleryPoints = DataManager::setting->rewardDatas.back().experienceTrashold;
   RewardGalleryManager::instance->Init();
   Open("Gallery");
   take("TakeAll");

@@ -60,7 +60,7 @@ Settings SmallSettings() {
 
   for (const int points : {0, 100, 300}) settings.companyLeagueDatas.emplace_back().pointsToGet = points;
   for (const int points : {50, 100}) settings.warLeagueDatas.emplace_back().pointsToGet = points;
-  settings.rewardGallery.resize(5);
+  settings.rewardDatas.resize(5);
   settings.avatar.resize(4);
   settings.avatarFrame.resize(2);
   return settings;

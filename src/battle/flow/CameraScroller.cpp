@@ -59,8 +59,9 @@ void CameraScroller::Update() {
   if (GameManager::instance->IsOver()) return;
 
   const Input& input = Input::Get();
-  if (input.Wheel() != 0 && canZoom && !Ui::Get().IsPointerOver()) {
-    Zoom(cam->orthographicSize - input.Wheel() * kWheelNotch * zoomSpeed);
+  const float mouseWheel = input.Wheel();
+  if (mouseWheel != 0 && canZoom && !Ui::Get().IsPointerOver()) {
+    Zoom(cam->orthographicSize - mouseWheel * kWheelNotch * zoomSpeed);
   }
 
   const std::vector<Touch>& touches = input.Touches();
@@ -77,9 +78,9 @@ void CameraScroller::Update() {
 
 void CameraScroller::Pinch(const Touch& first, const Touch& second) {
   if (second.phase == TouchPhase::began) return;
-  const float before = Distance(first.position - first.delta, second.position - second.delta);
-  const float spread = Distance(first.position, second.position) - before;
-  if (spread != 0) Zoom(cam->orthographicSize - spread * zoomSpeed);
+  const float prewZoomDist = Distance(first.position - first.delta, second.position - second.delta);
+  const float curZoomDist = Distance(first.position, second.position);
+  if (curZoomDist != prewZoomDist) Zoom(cam->orthographicSize - (curZoomDist - prewZoomDist) * zoomSpeed);
 }
 
 void CameraScroller::Drag(const Touch& touch) {
@@ -87,23 +88,23 @@ void CameraScroller::Drag(const Touch& touch) {
 }
 
 Vec2 CameraScroller::Pan(Vec2 way) {
-  const Vec2 from = cam->Owner().Position();
-  MoveTo(from + way);
-  const Vec2 moved = cam->Owner().Position() - from;
+  const Vec2 prewCamPosition = cam->Owner().Position();
+  MoveTo(prewCamPosition + way);
+  const Vec2 moved = cam->Owner().Position() - prewCamPosition;
   for (const ParallaxObject& layer : parallaxObjects) {
     layer.trans->SetPosition(layer.trans->Position() + Vec2(layer.speed * moved.x, 0));
   }
   return moved;
 }
 
-void CameraScroller::Zoom(float size) {
-  cam->orthographicSize = std::clamp(size, fovMinMax.x, fovMinMax.y);
+void CameraScroller::Zoom(float targetZoom) {
+  cam->orthographicSize = std::clamp(targetZoom, fovMinMax.x, fovMinMax.y);
   MoveTo(cam->Owner().Position());
 }
 
-void CameraScroller::MoveTo(Vec2 position) {
+void CameraScroller::MoveTo(Vec2 camPosition) {
   const Vec2 play = glm::max(maxDistance - Vec2(aspect_, 1) * cam->orthographicSize, 0.f);
-  cam->Owner().SetPosition(glm::clamp(position, center - play, center + play));
+  cam->Owner().SetPosition(glm::clamp(camPosition, center - play, center + play));
 }
 
 void CameraScroller::ZoomIn() { StartRoutine(ZoomInRoutine()); }

@@ -56,8 +56,8 @@ class CameraScroller : public Component {
   Rect View() const;
   void Pinch(const Touch& first, const Touch& second);
   void Drag(const Touch& touch);
-  void Zoom(float size);
-  void MoveTo(Vec2 position);
+  void Zoom(float targetZoom);
+  void MoveTo(Vec2 camPosition);
   Routine ZoomInRoutine();
 
   Vec2 authoredLimits_{0, 0};

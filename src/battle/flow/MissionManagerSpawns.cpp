@@ -48,6 +48,12 @@ struct PathPlace {
   }
 };
 
+PathPlace SpawnPointOnTileDistance(const Enemy& enemy, int tilesToCastle) {
+  PathPlace place(enemy);
+  place.Walk((enemy.distanceToCastle - tilesToCastle) * Enemy::kTileSize);
+  return place;
+}
+
 // The spawner carries its children along, but its path and teleports stay where they are.
 void MoveAlone(EnemySpawner& spawner, Vec2 step) {
   std::vector<std::pair<Handle<Object>, Vec2>> fixed;
@@ -74,7 +80,7 @@ Routine MissionManager::SpawnMobs(const MobAbilityClass* ability, Handle<Enemy> 
   PathPlace place(*source);
   Vec2 step = place.Heading() * ability->spawnDistance;
   if (ability->mobSpawnPoint == SpawnPoint::on_distance) {
-    place.Walk((source->distanceToCastle - ability->mobSpawnDistanceToCastle) * Enemy::kTileSize);
+    place = SpawnPointOnTileDistance(*source, ability->mobSpawnDistanceToCastle);
     step = place.SegmentDirection() * ability->spawnDistance;
   }
 

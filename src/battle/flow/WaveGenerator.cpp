@@ -123,18 +123,22 @@ void WaveGenerator::Share(WaveData& wave, int waveIndex) const {
 
 // Null when the mission's settings leave nothing to draw.
 const EnemySetting* WaveGenerator::DrawEnemy(int waveIndex) const {
-  std::array<float, kElementCount> elementWeights{};
-  for (const auto& [element, weight] : waveSetting->elementPercents) elementWeights[static_cast<int>(element)] = weight;
-  auto element = static_cast<Element>(Draw(elementWeights));
-  int rank = Draw(RankWeights(element, waveIndex)) + 1;
+  std::array<float, kElementCount> elementWeightList{};
+  for (const auto& [element, weight] : waveSetting->elementPercents)
+    elementWeightList[static_cast<int>(element)] = weight;
+  auto element = static_cast<Element>(Draw(elementWeightList));
+  std::array rankWeightList = RankWeights(element, waveIndex);
+  int rank = Draw(rankWeightList) + 1;
   if (rank == 0) {
     const auto other = std::ranges::find_if(
         waveSetting->elementPercents, [&](const auto& entry) { return entry.first != element && entry.second > 0; });
     if (other == waveSetting->elementPercents.end()) return nullptr;
     element = other->first;
-    rank = Draw(RankWeights(element, waveIndex)) + 1;
+    rankWeightList = RankWeights(element, waveIndex);
+    rank = Draw(rankWeightList) + 1;
   }
-  const int tier = Draw(TierWeights(element, rank)) + 1;
+  const std::array tirWeightList = TierWeights(element, rank);
+  const int tier = Draw(tirWeightList) + 1;
   if (tier == 0) {
     Log::Error("no tir");
     return nullptr;

@@ -35,11 +35,11 @@ std::string Unit(const GameMod& mod) {
 
 }  // namespace
 
-void WeatherStat::Show(const GameMod& mod, bool showZero) {
+void WeatherStat::Show(const GameMod& mod, bool showZeroValue) {
   if (icon) icon->sprite = mod.icon;
   stat->text = Localize("GlobalEffects", mod.descriptionIndex);
   const float neutral = IsAddend(mod) ? 0 : 1;
-  value->text = fmt::format("{}{}{}", mod.value > neutral ? "+" : "-", showZero ? 0 : Magnitude(mod), Unit(mod));
+  value->text = fmt::format("{}{}{}", mod.value > neutral ? "+" : "-", showZeroValue ? 0 : Magnitude(mod), Unit(mod));
   value->color = mod.isPositive ? DataManager::setting->greenColor : DataManager::setting->redColor;
 }
 

@@ -16,8 +16,8 @@ class WeatherStat : public Component {
   Handle<Image> icon;  // optional
   Handle<Text> stat, value;
 
-  // `showZero` is for a boon that is not in force yet.
-  void Show(const GlobalEffectSetting::GameMod& mod, bool showZero = false);
+  // `showZeroValue` is for a boon that is not in force yet.
+  void Show(const GlobalEffectSetting::GameMod& mod, bool showZeroValue = false);
 };
 
 // Lists the modifiers of one set, in a battle and in a mission's description.
@@ -30,7 +30,7 @@ class WeatherPopup : public Component {
   Handle<Object> statParent;
 
   void SetupWeatherStats(const GlobalEffectSetting& setting);
-  static void SetupStat(WeatherStat& row, const GlobalEffectSetting::GameMod& mod) { row.Show(mod); }
+  static void SetupStat(WeatherStat& statItem, const GlobalEffectSetting::GameMod& mod) { statItem.Show(mod); }
 };
 
 }  // namespace wk

@@ -122,8 +122,8 @@ void Enemy::SetHidden(bool hidden) {
 }
 
 void Enemy::UpdateHealthBar() {
-  healthBar->fillAmount = Clamp01(curHealth / maxHealth);
-  healthBar->color = HealthBarColor();
+  healthBarFill->fillAmount = Clamp01(curHealth / maxHealth);
+  healthBarFill->color = HealthBarColor();
 }
 
 Color Enemy::HealthBarColor() const {
@@ -133,7 +133,7 @@ Color Enemy::HealthBarColor() const {
 }
 
 void Enemy::HideBarAndIcons() {
-  healthBar->SetEnabled(false);
+  healthBarFill->SetEnabled(false);
   HideAllIcons();
 }
 

@@ -50,7 +50,7 @@ class Enemy : public Component {
   Handle<Trigger> feet;      // watches for the castle
   Handle<AudioSource> source;
   Handle<Object> canvas;  // the bar and the icons
-  Handle<HealthBar> healthBar;
+  Handle<HealthBar> healthBarFill;
   Color heathGreen, heathOrange, heathRed;
   Handle<Object> healthIcon, slowIcon, poisonIcon;  // sprites in one row, and its only children
   Sprite poisonSprite, burnSprite;                  // for poisonIcon

@@ -31,7 +31,7 @@ void Enemy::ChangeLife(float value, bool byTick, Tower* tower, bool sound, bool 
     if (tower) value *= RankMult(*tower);
     if (tower && !byTick) CheckTowerMods(*tower);
     effect->PlayEffect(EnemyEffect::EffectType::hit);
-    healthBar->SetEnabled(true);
+    healthBarFill->SetEnabled(true);
   }
 
   hitTower = tower;

@@ -70,6 +70,10 @@ Routine Projectile::LineFlyCor() {
     MoveLine();
     co_await NextFrame();
   }
+  co_await ToTargetFlyCor();
+}
+
+Routine Projectile::ToTargetFlyCor() {
   while (isMoving) {
     // Having arrived a frame ago, it has made all its contacts; one that came in a pause is made up for here.
     const bool arrived = Distance(Owner().Position(), destination_) < 0.001f;

@@ -44,6 +44,7 @@ class Projectile : public Component {
 
  private:
   Routine LineFlyCor();
+  Routine ToTargetFlyCor();
   Routine ChainFlyCor(int jumps);
   Routine ReturnToPoolCor();
   void Retire();

@@ -70,12 +70,17 @@ void SkillManager::OnChangeExperience(Tower& tower) {
 void SkillManager::UpdateSlots() {
   const Tower* tower = GameManager::instance->selectedTower.Get();
   if (!tower) return;
-  slotOpenCount = tower->OpenSlotCount();
+  UpdateOpenSlotCount();
   for (int i = 0; i < std::ssize(skillSlots); ++i) {
     skillSlots[i]->slotIndex = i;
     skillSlots[i]->UpdateItem();
   }
   UpdateExperienceBar(*tower);
+}
+
+void SkillManager::UpdateOpenSlotCount() {
+  slotOpenCount = SelectedTower().OpenSlotCount();
+  slotCountText->text = std::to_string(slotOpenCount);
 }
 
 void SkillManager::UpdateExperienceBar(const Tower& tower) {
@@ -87,7 +92,6 @@ void SkillManager::UpdateExperienceBar(const Tower& tower) {
   slotCountObj->SetActive(hasMore);
   expActiveIcon->SetActive(hasMore);
   experienceText->Owner().SetActive(hasMore && tower.MakesKills());
-  slotCountText->text = std::to_string(slotOpenCount);
   experienceFill->fillAmount = hasMore ? 1 : 0;
   if (!hasMore || !tower.MakesKills()) return;
 

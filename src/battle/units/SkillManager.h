@@ -59,6 +59,7 @@ class SkillManager : public Component {
 
  private:
   void OnChangeExperience(Tower& tower);
+  void UpdateOpenSlotCount();
   void UpdateExperienceBar(const Tower& tower);
 };
 

@@ -54,9 +54,7 @@ void Tower::Init() {
   UpdateTowerRadius();
 
   for (const Handle<Skeleton>& player : {skeletonAnimation1, skeletonAnimation2}) {
-    player->onComplete.Add(this, [this](const std::string& animation) {
-      if (animation != "idle") PlayIdleAnimation();
-    });
+    player->onComplete.Add(this, &Tower::OnAttackAnimationComplete);
   }
   if (setting->look.needRefreshAnimation) RefreshAnimation();
   CheckMine();
@@ -85,8 +83,8 @@ void Tower::ApplyLevel() {
 
 void Tower::ShowLevel() {
   levelText->text = Localize("GameplayUI", "37") + std::to_string(level + 1);
-  if (!towerRenderer) return;
-  towerRenderer->sprite = towerSpriteByLevel.at(level);
+  if (!towerRenderer_1) return;
+  towerRenderer_1->sprite = towerSpriteByLevel_1.at(level);
   top->localPosition.y = setting->look.topHeight.at(level) / kArtPixelsPerUnit;
 }
 

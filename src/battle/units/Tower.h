@@ -72,13 +72,13 @@ class Tower : public Component {
 
   // The template's parts. Those that a kind lacks are empty.
   Handle<Skeleton> skeletonAnimation1, skeletonAnimation2, curAnimator;
-  Handle<SpriteRenderer> towerRenderer;
-  PerLevel<Sprite> towerSpriteByLevel;
+  Handle<SpriteRenderer> towerRenderer_1;
+  PerLevel<Sprite> towerSpriteByLevel_1;
   Handle<Object> top;  // stands on the base, at the level's topHeight
   Handle<Object> postamentSprite;
   float postamentHeight = 0;
   std::vector<Handle<Object>> objectsToUpWithPostament, objectsToEnableWithSkill;
-  Handle<Trigger> collider;
+  Handle<Trigger> collider_;
   std::vector<Handle<Object>> shotPoint;  // by view sector
   Handle<Object> detector;
   std::vector<Handle<SpriteRenderer>> mineStatusItems;
@@ -188,6 +188,7 @@ class Tower : public Component {
 
   static void PlayOneOf(const std::vector<SoundName>& sounds);
   void SetRotationSector();
+  void OnAttackAnimationComplete(const std::string& animation);
   void PlaySectorAnimation(const char* name, float speed);
   void Present(const AnimationInfo& info, const char* animation, const char* trigger, float speed);
 

@@ -55,6 +55,10 @@ void Tower::PlayIdleAnimation() {
   curAnimator->Play("idle", true);
 }
 
+void Tower::OnAttackAnimationComplete(const std::string& animation) {
+  if (animation != "idle") PlayIdleAnimation();
+}
+
 void Tower::RefreshAnimation() { PlaySectorAnimation("attack", 0); }
 
 void Tower::Present(const AnimationInfo& info, const char* animation, const char* trigger, float speed) {

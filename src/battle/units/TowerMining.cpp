@@ -23,7 +23,7 @@ void Tower::DetectTowersInRange() {
   if (!Is(Type::mining)) return;
   const PlacedOutline range = detector->Require<Trigger>().Placed();
   for (const Handle<Tower>& other : BuildManager::instance->towerList) {
-    if (other->collider && range.Overlaps(other->collider->Placed())) DetectTower(*other);
+    if (other->collider_ && range.Overlaps(other->collider_->Placed())) DetectTower(*other);
   }
 }
 

@@ -48,6 +48,11 @@ std::string BuildStatText(StatType stat, float value) {
 
 std::string SignedPercent(float percent) { return (percent < 0 ? "" : "+") + FloatText(percent) + "%"; }
 
+void SetupMineItem(Resource& factors, const TileObject& tile) {
+  if (!IsMined(tile.resourceType)) return;
+  factors[ToMaterial(tile.resourceType)] = SelectedTower().IncomeMult() * tile.mineBonus;
+}
+
 }  // namespace
 
 void BuildPopup::OnEnable() { Listen(LocalizationManager::OnLocalizationChanged, &BuildPopup::UpdateIfShown); }
@@ -120,11 +125,8 @@ void DemolishPopup::RemoveTower() {
 void MiningPopup::UpdatePopup() {
   const Tower& tower = SelectedTower();
   Resource factors;
-  const auto setUp = [&](const TileObject& tile) {
-    if (IsMined(tile.resourceType)) factors[ToMaterial(tile.resourceType)] = tower.IncomeMult() * tile.mineBonus;
-  };
-  setUp(*tower.tile);
-  for (const Handle<Tower>& mine : tower.mineModList) setUp(*mine->tile);
+  SetupMineItem(factors, *tower.tile);
+  for (const Handle<Tower>& mine : tower.mineModList) SetupMineItem(factors, *mine->tile);
 
   resourceItems->format = [](float factor) { return "x" + StatText(factor, true); };
   resourceItems->Show(factors);

@@ -36,7 +36,7 @@ void BuildRatingRow(Object& object) {
   place.Place3 = "icons/place-3";
   place.PlaceTop10 = "icons/place-top";
   place.PlaceOthers = "icons/place-other";
-  item.place = place;
+  item.placeIcon = place;
   AddPlayerColumns(strip, item);
 }
 

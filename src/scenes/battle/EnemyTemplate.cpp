@@ -92,8 +92,8 @@ void AddBarAndMarks(Enemy& enemy, const Build& build) {
   enemy.canvas = AddAnchor(enemy.Owner(), "Canvas", {0, build.barHeight});
   const bool champion = enemy.setting->rank == kChampionRank;
   const Vec2 barSize = champion ? Vec2{2, 0.32f} : Vec2{std::clamp(build.width, 0.7f, 1.4f), 0.22f};
-  enemy.healthBar = enemy.canvas->Add<HealthBar>(barSize);
-  if (champion) enemy.healthBar->emblem = "icons/crown";
+  enemy.healthBarFill = enemy.canvas->Add<HealthBar>(barSize);
+  if (champion) enemy.healthBarFill->emblem = "icons/crown";
   enemy.heathGreen = Color::Hex(0x7ddc3f);
   enemy.heathOrange = Color::Hex(0xffb02e);
   enemy.heathRed = Color::Hex(0xf5412f);

@@ -77,9 +77,9 @@ void AddBody(Object& object, Tower& tower) {
   Object& body = AddPart(object, "Body");
   tower.objectsToUpWithPostament = {body};
   for (int level = 0; level < kTowerLevels; ++level) {
-    tower.towerSpriteByLevel[level] = look.Base(level);
+    tower.towerSpriteByLevel_1[level] = look.Base(level);
   }
-  tower.towerRenderer = body.Add<SpriteRenderer>(tower.towerSpriteByLevel[0]);
+  tower.towerRenderer_1 = body.Add<SpriteRenderer>(tower.towerSpriteByLevel_1[0]);
 
   Object& top = AddPart(body, "Top", {0, look.topHeight[0]});
   tower.top = top;
@@ -109,8 +109,8 @@ void AddSigns(Object& object, Tower& tower) {
 }
 
 void AddTriggers(Object& object, Tower& tower) {
-  tower.collider = AddPart(object, "Foot").Add<Trigger>(Outline::Ellipse({0.4f, 0.2f}));
-  tower.collider->tag = TriggerTag::tower;
+  tower.collider_ = AddPart(object, "Foot").Add<Trigger>(Outline::Ellipse({0.4f, 0.2f}));
+  tower.collider_->tag = TriggerTag::tower;
 
   // The tower scales it to twice its range.
   Object& range = AddPart(object, "Range");

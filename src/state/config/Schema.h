@@ -207,7 +207,7 @@ WK_DERIVED_RECORD(Settings, LookSettings, startMissionResources, testerStartMiss
                   oppositeElementMult, sameElementMult, rankAbilities, chapters, startTutorialMission, testMission,
                   dailyQuestPackSettings, weekQuestPackSettings, monthQuestPackSettings, newAccount, seasonDatas,
                   companyLeagueDatas, warLeagueDatas, buildLeagueDatas, scienceLeagueDatas, startGameResources,
-                  testerStartGameResources, chestSetting, possibleRewardList, rewardGallery, shop, buildScienceSettings,
+                  testerStartGameResources, chestSetting, possibleRewardList, rewardDatas, shop, buildScienceSettings,
                   scienceStartResources, scienceCource, talantMedalChanceSciences, drawingChanceSciences,
                   manapulSciences)
 

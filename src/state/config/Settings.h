@@ -40,7 +40,7 @@ struct Settings : LookSettings {
   Resource testerStartGameResources;
   std::vector<ChestRewardSetting> chestSetting;  // the ordinary chest, then the premium one
   std::vector<Resource> possibleRewardList;      // the pool of daily rewards
-  std::vector<RewardGallery_RewardData> rewardGallery;
+  std::vector<RewardGallery_RewardData> rewardDatas;
   ShopSetting shop;
 
   // The castle: buildings in the order they are listed, and the research behind rules that have no record of their own.

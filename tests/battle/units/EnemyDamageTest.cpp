@@ -43,11 +43,11 @@ TEST_F(EnemyDamageTest, ElementAndRankScaleABlow) {
     kind.element = c.own;
     kind.rank = c.rank;
     Enemy& enemy = Standing();
-    EXPECT_FALSE(enemy.healthBar->Live());
+    EXPECT_FALSE(enemy.healthBarFill->Live());
     enemy.ChangeLife(-10, false, c.tower, false, false, c.attack, 1.2f);
     EXPECT_FLOAT_EQ(enemy.curHealth, 100 - 10 * c.factor) << &c - cases;
-    EXPECT_TRUE(enemy.healthBar->Live());
-    EXPECT_FLOAT_EQ(enemy.healthBar->fillAmount, enemy.curHealth / 100);
+    EXPECT_TRUE(enemy.healthBarFill->Live());
+    EXPECT_FLOAT_EQ(enemy.healthBarFill->fillAmount, enemy.curHealth / 100);
     enemy.ChangeLife(50, false, nullptr, false, false, c.attack, 1);
     EXPECT_EQ(enemy.curHealth, 100);
   }
@@ -100,7 +100,7 @@ TEST_F(EnemyDamageTest, AKillPaysOnceAndTheBodyComesBackFromThePoolAsNew) {
   EXPECT_EQ(enemy.curMoveSpeed, 1);
   EXPECT_EQ(enemy.ShownView().color, Color{});
   EXPECT_EQ(enemy.ShownView().Animation(), "walk");
-  EXPECT_FALSE(enemy.healthBar->Live() || enemy.slowIcon->ActiveSelf() || enemy.effect->Live());
+  EXPECT_FALSE(enemy.healthBarFill->Live() || enemy.slowIcon->ActiveSelf() || enemy.effect->Live());
 }
 
 TEST_F(EnemyDamageTest, ADepositAddsToAKillAndASpellEarnsOnlyGold) {

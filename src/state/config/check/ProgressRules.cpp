@@ -45,7 +45,7 @@ void CheckAchievement(ContentCheck& check, const AchivementSetting& achievement)
 
 void CheckGallery(ContentCheck& check) {
   int previous = -1;
-  for (const RewardGallery_RewardData& level : check.settings.rewardGallery) {
+  for (const RewardGallery_RewardData& level : check.settings.rewardDatas) {
     check.That(level.experienceTrashold > previous, level.experienceTrashold, "experienceTrashold must rise");
     previous = level.experienceTrashold;
     check.Given(level.itemDatas, "itemDatas");
