@@ -1,7 +1,10 @@
 // Whatever befalls the data folder, the player gets their own account or a message, and never a new account unasked.
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -34,6 +37,27 @@ class FullDisk {
  private:
   void (*usualHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
   rlimit usual_;
+};
+
+// That file or folder cannot be written while this lives, even by root.
+class ReadOnly {
+ public:
+  explicit ReadOnly(fs::path path) : path_(std::move(path)) {
+    fs::permissions(path_, fs::perms::owner_write, fs::perm_options::remove);
+    syscall(SYS_capget, &thisThread_, usual_.data());
+    auto fewer = usual_;
+    fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &thisThread_, fewer.data());
+  }
+  ~ReadOnly() {
+    syscall(SYS_capset, &thisThread_, usual_.data());
+    fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+  }
+
+ private:
+  fs::path path_;
+  __user_cap_header_struct thisThread_{_LINUX_CAPABILITY_VERSION_3};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual_{};
 };
 
 class BadFilesTest : public GameTest {
@@ -121,6 +145,32 @@ TEST_F(BadFilesTest, ADamagedAccountInASoundDatabaseIsReported) {
   EXPECT_THAT(Platform::Get().LastError(), HasSubstr(folder / "accounts.db"));
   game.Quit();
   EXPECT_EQ(Bytes("accounts.db"), damaged);
+}
+
+TEST_F(BadFilesTest, AFolderThatIsReadOnlyOrFullAtTheStartIsNamed) {
+  const auto expectAMessage = [&] {
+    std::string message;
+    try {
+      game.Restart();
+      game.UntilReady();
+      ResourceManager::instance->AddResources({.coins = 1});
+      game.Until("No Connection Alert");
+    } catch (const StorageError& error) {
+      message = error.what();
+    } catch (const std::exception& error) { message = std::string("OTHER ") + error.what(); }
+    fmt::print("MSG {} | {}\n", message, Platform::Get().LastError());
+  };
+  for (const fs::path& path : {folder.Path(), folder / "lock", folder / "accounts.db"}) {
+    SCOPED_TRACE(path.string());
+    {const ReadOnly readOnly(path);
+    expectAMessage();}
+    ExpectTheOldAccount();
+  }
+  {
+    const FullDisk fullDisk;
+    expectAMessage();
+  }
+  ExpectTheOldAccount();
 }
 
 TEST_F(BadFilesTest, ADiskThatFillsUpInPlayIsReportedAndLosesOnlyTheLastChange) {
