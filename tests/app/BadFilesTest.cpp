@@ -147,29 +147,21 @@ TEST_F(BadFilesTest, ADamagedAccountInASoundDatabaseIsReported) {
   EXPECT_EQ(Bytes("accounts.db"), damaged);
 }
 
-TEST_F(BadFilesTest, AFolderThatIsReadOnlyOrFullAtTheStartIsNamed) {
-  const auto expectAMessage = [&] {
-    std::string message;
-    try {
-      game.Restart();
-      game.UntilReady();
-      ResourceManager::instance->AddResources({.coins = 1});
-      game.Until("No Connection Alert");
-    } catch (const StorageError& error) {
-      message = error.what();
-    } catch (const std::exception& error) { message = std::string("OTHER ") + error.what(); }
-    fmt::print("MSG {} | {}\n", message, Platform::Get().LastError());
-  };
+TEST_F(BadFilesTest, WhatIsReadOnlyIsNamed) {
   for (const fs::path& path : {folder.Path(), folder / "lock", folder / "accounts.db"}) {
-    SCOPED_TRACE(path.string());
-    {const ReadOnly readOnly(path);
-    expectAMessage();}
-    ExpectTheOldAccount();
+    const ReadOnly readOnly(path);
+    EXPECT_THAT([&] { game.Restart(); }, ThrowsMessage<StorageError>(HasSubstr(path))) << path;
   }
+  ExpectTheOldAccount();
+}
+
+TEST_F(BadFilesTest, ADiskThatIsFullAtTheStartIsReported) {
   {
     const FullDisk fullDisk;
-    expectAMessage();
+    game.Restart();
+    game.Until("No Connection Alert");
   }
+  EXPECT_THAT(Platform::Get().LastError(), HasSubstr(folder / "accounts.db"));
   ExpectTheOldAccount();
 }
 
