@@ -140,7 +140,8 @@ void AddTrail(Object& portal, Object& arch, const BattleMap& map) {
 }
 
 // Spawners that share a portal show it once.
-BattlefieldStage::Portal AddPortal(Object& parent, const BattleMap& map, const MapSpawner& spawner, int number, bool shown) {
+BattlefieldStage::Portal AddPortal(Object& parent, const BattleMap& map, const MapSpawner& spawner, int number,
+                                   bool shown) {
   const Cell cell = spawner.ground.front();
   Object& object = AddAt(parent, fmt::format("Spawner {}", number), cell.Position());
   BattlefieldStage::Portal portal{&object, &object.AddChild("Sparks")};
