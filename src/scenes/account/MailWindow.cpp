@@ -66,7 +66,8 @@ Node AddNewsPane(Node parent, MailManager& mail) {
   picture.ignoreLayout = false;
   picture.size = {kFit, 200};
   const Node details = AddRow(paper, 40);
-  mail.updateTypeText = AddVerbatim(details, Style::paperLabel);
+  // The heading above says the same.
+  mail.updateTypeText = AddVerbatim(details, Style::paperLabel).Hidden();
   mail.updateDateText = AddVerbatim(details, Style::paperLabel);
   mail.updateText = AddLetterBody(paper);
   return paper;
@@ -87,8 +88,10 @@ void AddMail(const Menu& menu) {
   const Node newsTab = AddPlainTab(tabs, "NewsTab", {"Mail", "news"}, "icons/bell");
   mail.mailTabImage = mailTab.OnClick(mail, [&mail] { mail.SelectTab("mail"); });
   mail.updateTabImage = newsTab.OnClick(mail, [&mail] { mail.SelectTab("update"); });
-  mail.hasNewMails = AddBadge(mailTab, "!");
-  mail.hasNewUpdates = AddBadge(newsTab, "!");
+  // Lower than usual, to clear the ribbon's tail.
+  const auto addBadge = [](Node tab) { return AddBadge(tab, "!").CentredAt(Align::top_right, {-14, -30}); };
+  mail.hasNewMails = addBadge(mailTab);
+  mail.hasNewUpdates = addBadge(newsTab);
 
   const Node rack = AddStoneBoard(lists).Grow()["Inside"];
   const Node letters = AddScrollList(rack).Fill({20, 14, 6, 14}), news = AddScrollList(rack).Fill({20, 14, 6, 14});

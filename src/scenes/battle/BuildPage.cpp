@@ -56,7 +56,9 @@ void BuildBuildPanel(const Hud& hud) {
   const Node grid = AddBox(page.body, "Kinds").Grid({129, 112}, 8, kColumns);
   const auto& kinds = DataManager::setting->towerSettings;
   for (std::size_t i = 0; i < kButtons; ++i) {
-    panel.item.emplace_back(AddKindButton(grid, i < kinds.size() ? "Build-" + kinds[i]->id : "Spare"));
+    const bool spare = i >= kinds.size();
+    const auto& item = panel.item.emplace_back(AddKindButton(grid, spare ? "Spare" : "Build-" + kinds[i]->id));
+    if (spare) AddIcon(Node(item->Owner()), "icons/hammer", 54).At(Align::centre).Tint(Color().WithAlpha(0.2f));
   }
   AddSite(page.body, panel);
 }

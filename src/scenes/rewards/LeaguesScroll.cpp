@@ -1,5 +1,6 @@
 #include "campaign/CampanyLeagueDescription.h"
 #include "campaign/WarButton.h"
+#include "engine/ui/ScrollView.h"
 #include "frame/LocalizationManager.h"
 #include "frame/MenuManager.h"
 #include "scenes/menu/MenuWindows.h"
@@ -9,7 +10,22 @@
 namespace wk {
 namespace {
 
-void AddLeagueCard(Node list, int index) {
+// Sits on the list's scroll view, and opens it at the player's own league.
+class ShowOwnLeague final : public Component {
+ public:
+  std::vector<Handle<Box>> cards;
+
+ private:
+  void OnEnable() override { StartRoutine(OnceUnfolded()); }
+
+  Routine OnceUnfolded() {
+    co_await NextFrame();
+    const int league = std::max(DataManager::instance->curCompanyLeagueIndex, 0);
+    Owner().Require<ScrollView>().Show(*cards.at(league));
+  }
+};
+
+Node AddLeagueCard(Node list, int index) {
   const Node well = AddColumn(list).Named("League" + std::to_string(index)).Column(0).Pad({24, 8});
   AddImage(well, "ui/well-paper").Fill().Tint(Color().WithAlpha(0.45f));
   CampanyLeagueDescription& card = well.Add<CampanyLeagueDescription>();
@@ -28,6 +44,7 @@ void AddLeagueCard(Node list, int index) {
   const std::string& motto = DataManager::setting->companyLeagueDatas[index].description_key;
   AddLabel(details, {"Titles", motto}, Style::paperStory).Aligned(Align::left);
   card.descriptionText = AddLabel(details, {}, Style::paperLabel).Named("Odds").Aligned(Align::left);
+  return well;
 }
 
 }  // namespace
@@ -35,8 +52,11 @@ void AddLeagueCard(Node list, int index) {
 void AddLeagues(const Menu& menu) {
   const Node page = menu.ScrollPage("Leagues");
   AddLabel(page, {"ScrollPanel", "leagues"}, Style::paperTitle);
-  const Node list = AddScrollList(page)["Content"];
-  for (int index = 0; index < std::ssize(DataManager::setting->companyLeagueDatas); ++index) AddLeagueCard(list, index);
+  const Node list = AddScrollList(page);
+  ShowOwnLeague& opening = list.Add<ShowOwnLeague>();
+  for (int index = 0; index < std::ssize(DataManager::setting->companyLeagueDatas); ++index) {
+    opening.cards.push_back(AddLeagueCard(list["Content"], index));
+  }
 
   const Node war = menu.Opener("WarButton");
   war.OnClick(war.Add<WarButton>(), &WarButton::OpenWar);

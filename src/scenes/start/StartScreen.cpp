@@ -21,7 +21,7 @@ void BuildStartScreen(Object& scene) {
   AddButton(screen, {"IntroScene", "play"}, Face::confirm, "icons/swords")
       .Named("Play")
       .Size(460, 136)
-      .CentredAt(Align::centre, {0, -390})
+      .CentredAt(Align::bottom, {0, 150})
       .OnClick(start, &StartSceneManager::PressPlay);
   start.versionText = AddLabel(screen, {}, Style::label).At(Align::bottom_right, {-32, 20});
   start.screen = screen;

@@ -89,7 +89,7 @@ void MarkBattleTargets(Object& scene, const Battlefield& field) {
   }
   if (IsTutorialMission(CurrentMission())) {
     Mark(ActionObjectType::tower_slot,
-         {{"first_plot", Node(scene)["Tile 10 16"]}, {"second_plot", Node(scene)["Tile 12 22"]}});
+         {{"first_plot", Node(scene)["Tile 10 16"]}, {"second_plot", Node(scene)["Tile 14 20"]}});
   }
 }
 
