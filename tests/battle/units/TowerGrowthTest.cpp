@@ -36,6 +36,7 @@ TEST_F(TowerGrowthTest, ASkillSetsItsFigureAndASecondOfItsTypeReplacesIt) {
       {mod_duration, [&] { return tower->AuraDuration(); }, 3},
       {mining_resource, [&] { return tower->MineYield(*tower->tile); }, 3},
       {mining_index, [&] { return tower->IncomeMult(); }, 1.5f},
+      {element_index, [&] { return tower->skill.element; }, 1.5f},
       {crit_chance, [&] { return kind.critChance[0] = 10, tower->CritChance(); }, 16},
   };
   std::deque<Skill> skills;
