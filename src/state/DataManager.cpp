@@ -112,6 +112,7 @@ void DataManager::SaveData() {
 void DataManager::LoadData() {
   data = dataSaver->Load();
   instance->battleSpellList = ParseLoadout(Preferences::Get().Text(kLoadoutKey));
+  CheckDeviceValues();
 }
 
 void DataManager::ClearData() { DataSaver::ClearSave("data"); }

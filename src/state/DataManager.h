@@ -129,6 +129,8 @@ class DataManager : public Component, public BuildSettings {
  private:
   void SetUpFirstStart();
   void ResetLevels();
+  // The device's values that the content does not know go back to their defaults.
+  static void CheckDeviceValues();
 };
 
 }  // namespace wk

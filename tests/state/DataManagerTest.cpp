@@ -6,8 +6,10 @@
 #include "engine/storage/Preferences.h"
 #include "state/config/AchivementSetting.h"
 #include "state/config/BuildScienceSetting.h"
+#include "state/config/MissionSetting.h"
 #include "state/config/ScienceSetting.h"
 #include "state/config/Settings.h"
+#include "state/config/SpellSetting.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
@@ -43,6 +45,8 @@ TEST_F(DataManagerTest, OnlyTheFirstStartWritesTheDefaults) {
 }
 
 TEST_F(DataManagerTest, TheLoadoutReachesTheDiskWhenFocusIsLost) {
+  const SpellSetting frost{.spellIndex = 5}, fire{.spellIndex = 2};
+  settings.spellSettingsDict = {{5, &frost}, {2, &fire}};
   Launch().battleSpellList = {5, -1, -1, -1, -1, 2};
   world.NotifyFocus(true);
   EXPECT_THAT(OnDisk(), Not(HasSubstr("5,-1")));
@@ -93,6 +97,59 @@ TEST_F(DataManagerTest, ANewAccountResetsEveryLevelButALaterCopyDoesNot) {
   EXPECT_EQ(data.ScienceValue(thrift), 1);
   EXPECT_EQ(data.achivementDatas.at(7).count, 0);
   EXPECT_TRUE(preferences.Has("dataSave"));
+}
+
+TEST_F(DataManagerTest, DeviceValuesThatTheContentLacksGoBackToTheirDefaults) {
+  const SpellSetting frost{.spellIndex = 3};
+  const BuildScienceSetting hall{.itemName = "hall"};
+  settings.seasonDatas = {{.seasonName = "first"}};
+  settings.spellSettingsDict = {{3, &frost}};
+  settings.buildScienceSettings = {&hall};
+  settings.possibleRewardList = {{.gold = 1}, {.wood = 1}};
+  settings.catalog.Add<MissionSetting>("ford")->missionSceneIndex = 4;
+  settings.catalog.Add<EnemySetting>("imp")->enemyName_key = "imp";
+  Launch();
+
+  const auto store = [&](int season, const char* slots, int started, const char* hallPick, const char* timers,
+                         const char* series, const char* enemy) {
+    DataManager::data.curSeason = season;
+    DataManager::SaveData();
+    preferences.SetText("spellBattleSlots", slots);
+    preferences.SetInt("startedMissionIndex", started);
+    preferences.SetText("cityHallOpen", hallPick);
+    preferences.SetText("buildStartedTimers", timers);
+    preferences.SetText("rewardSeria", series);
+    preferences.SetInt(enemy, 0);
+  };
+  store(0, "3,-1,-1,-1,-1,3", 4, "hall", R"(["hall"])", "[0,1,1,0,1]", "enemy_imp_is_open");
+  EXPECT_THAT(Launch().battleSpellList, ElementsAre(3, -1, -1, -1, -1, 3));
+  EXPECT_FALSE(log.Contains("not in the content"));
+  EXPECT_EQ(DataManager::data.curSeason, 0);
+  EXPECT_EQ(preferences.Int("startedMissionIndex"), 4);
+  EXPECT_EQ(preferences.Text("cityHallOpen"), "hall");
+  EXPECT_EQ(preferences.Text("buildStartedTimers"), R"(["hall"])");
+  EXPECT_EQ(preferences.Text("rewardSeria"), "[0,1,1,0,1]");
+  EXPECT_TRUE(preferences.Has("enemy_imp_is_open"));
+
+  store(1, "77,3,-2,-1,-1,-1", 5, "barn", R"(["barn","hall"])", "[0,1,2,0,1]", "enemy_ghost_is_open");
+  EXPECT_THAT(Launch().battleSpellList, ElementsAre(-1, 3, -1, -1, -1, -1));
+  EXPECT_EQ(DataManager::data.curSeason, 0);
+  EXPECT_EQ(preferences.Int("startedMissionIndex", -7), std::numeric_limits<int>::max());
+  EXPECT_FALSE(preferences.Has("cityHallOpen"));
+  EXPECT_EQ(preferences.Text("buildStartedTimers"), R"(["hall"])");
+  EXPECT_FALSE(preferences.Has("rewardSeria"));
+  EXPECT_FALSE(preferences.Has("enemy_ghost_is_open"));
+  for (const char* what : {"season '1'", "spell '77'", "spell '-2'", "mission '5'", "selection 'barn'",
+                           "building 'barn'", "series '[0,1,2,0,1]'", "enemy 'enemy_ghost_is_open'"}) {
+    EXPECT_TRUE(log.Contains(what)) << what;
+  }
+
+  // What cannot be read at all goes the same way.
+  store(-1, "3,-1,-1,-1,-1,-1", 4, "hall", "{broken", "[0]", "enemy_imp_is_open");
+  Launch();
+  EXPECT_EQ(DataManager::data.curSeason, 0);
+  EXPECT_FALSE(preferences.Has("buildStartedTimers"));
+  EXPECT_FALSE(preferences.Has("rewardSeria"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Service.h"
 
@@ -20,6 +21,12 @@ class Preferences : public Service<Preferences> {
   ~Preferences();
 
   bool Has(const std::string& key) const { return values_.contains(key); }
+  // In the order of their names.
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+  }
   // A key that is missing, or holds the other kind of value, gives the fallback.
   int Int(const std::string& key, int fallback = 0) const;
   std::string Text(const std::string& key, const std::string& fallback = "") const;
