@@ -86,9 +86,13 @@ Routine GameManager::Win() {
   co_await RealSeconds(1);
   co_await PlayEnding();
   GiveMissionReward();
-  AddWinMissionProgress();
-  FadeMusicTo(0, true);
-  AudioManager::instance->PlayEffectSound(AudioManager::win);
+  // The balance has been posted by now: a fault in one of the steps left is logged, and the others still happen, or a
+  // replay would pay the first win's reward again and the player would never see the result.
+  Guarded(Owner(), [this] { AddWinMissionProgress(); });
+  Guarded(Owner(), [this] {
+    FadeMusicTo(0, true);
+    AudioManager::instance->PlayEffectSound(AudioManager::win);
+  });
   UIManager::instance->ShowWin(true);
 }
 
@@ -132,8 +136,8 @@ void GameManager::GiveMissionReward() {
     ResourceManager::instance->AddMissionResources({.coins = diffCoinReward}, false);
   }
   ResourceManager::instance->AddResources(data.resourcesForMission);
-  AchivementCollector::instance->AddMineResource(data.resourcesForMission);
-  ExperienceManager::instance->AddExperience(curMissionPoints, true);
+  Guarded(Owner(), [&] { AchivementCollector::instance->AddMineResource(data.resourcesForMission); });
+  Guarded(Owner(), [this] { ExperienceManager::instance->AddExperience(curMissionPoints, true); });
 }
 
 void GameManager::GiveMissionConfigReward(const RewardSetting& rewardSetting) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "frame/SceneLoader.h"
@@ -9,6 +11,9 @@
 
 namespace wk {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class GameManagerTest : public BattleTest {
  protected:
@@ -113,6 +118,20 @@ TEST_F(GameManagerTest, OnlyACampaignWinKeepsThePool) {
     EXPECT_EQ(Data().companyPoints, 0);
     EXPECT_EQ(Data().maxCompletedLevel, -1);
   }
+}
+
+TEST_F(GameManagerTest, AFaultAfterTheBalanceIsPostedCostsTheWinNothingElse) {
+  Begin();
+  Fight();
+  const float gold = Data().resources.gold;
+  Data().curCompanyLeagueIndex = 99;  // there is no such league, so the experience cannot be counted
+  Battle().SetGameState(GameState::win);
+  EXPECT_THROW(game.Wait(4), PlaytestError);
+  EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Managers")));
+  game.Until("ToMap");
+  EXPECT_FLOAT_EQ(Data().resources.gold, gold + Pool().gold);
+  EXPECT_EQ(Data().maxCompletedLevel, 0);
+  EXPECT_EQ(DifficultyProgress(0), 1) << "a replay would pay the first win's reward again";
 }
 
 TEST_F(GameManagerTest, TheButtonsChargeThePriceThatTheyShow) {
