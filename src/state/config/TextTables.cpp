@@ -1,9 +1,13 @@
 #include "state/config/TextTables.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
+
+#include "engine/text/RichText.h"
 
 namespace wk {
 namespace {
@@ -64,9 +68,18 @@ class RowReader {
   int line_ = 1;
 };
 
+// A font shows neither, so the player would read gaps in the word.
+const char* Unreadable(const std::vector<std::string>& cells) {
+  for (const std::string& cell : cells) {
+    if (cell.find('\0') != std::string::npos) return "the row holds a NUL byte";
+    if (EncodeUtf8(DecodeUtf8(cell)) != cell) return "the row holds bytes that are not UTF-8";
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-TextTables TextTables::Parse(const std::vector<ContentFile>& tables) {
+TextTables TextTables::Parse(const std::vector<ContentFile>& tables, std::span<const std::string_view> languages) {
   TextTables texts;
   std::string category;
   for (const ContentFile& table : tables) {
@@ -74,12 +87,23 @@ TextTables TextTables::Parse(const std::vector<ContentFile>& tables) {
     if (rows.empty()) continue;
     std::vector<std::string>& header = rows.front().cells;
     if (const auto blank = std::ranges::find(header, ""); blank != header.end()) header.erase(blank);
+    // Each of its rows would be wrong by the same cell, so the header is blamed once instead.
+    if (!languages.empty() && !std::ranges::equal(header | std::views::drop(1), languages)) {
+      texts.problems_.push_back(fmt::format("{}:{}: the header reads {}, where the game's tables have Key,{}",
+                                            table.name, rows.front().line, fmt::join(header, ","),
+                                            fmt::join(languages, ",")));
+      continue;
+    }
 
     for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
       const auto complain = [&](const std::string& why) {
         texts.problems_.push_back(fmt::format("{}:{}: {}", table.name, row->line, why));
       };
       const std::vector<std::string>& cells = row->cells;
+      if (const char* why = Unreadable(cells)) {
+        complain(why);
+        continue;
+      }
       if (cells[0] == "-" && cells.size() > 1) {
         category = cells[1];
         continue;
@@ -92,6 +116,7 @@ TextTables TextTables::Parse(const std::vector<ContentFile>& tables) {
         complain("the row has more cells than the header; a text with a comma stands in quotes");
       }
       for (std::size_t column = 1; column < header.size(); ++column) {
+        if (cells[column].empty()) complain(fmt::format("{} has no {} text", cells[0], header[column]));
         if (!texts.categories_[category][header[column]].try_emplace(cells[0], cells[column]).second) {
           complain(
               fmt::format("repeated key {};{};{}, rejected: {}", category, header[column], cells[0], cells[column]));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/config/ContentFiles.h"
@@ -12,9 +15,13 @@ namespace wk {
 // The game's texts by category, language and key, as read from CSV tables.
 class TextTables {
  public:
-  // Reads the tables in order; a category runs on from one into the next.
-  static TextTables Parse(const std::vector<ContentFile>& tables);
-  static TextTables Load(const ContentFiles& content) { return Parse(content.In("Localization", ".csv")); }
+  // The columns of the game's own tables, in their order.
+  static constexpr std::array<std::string_view, 2> kLanguages{"ru", "en"};
+
+  // Reads the tables in order; a category runs on from one into the next. With `languages` given, a table whose
+  // header names others is refused whole.
+  static TextTables Parse(const std::vector<ContentFile>& tables, std::span<const std::string_view> languages = {});
+  static TextTables Load(const ContentFiles& content) { return Parse(content.In("Localization", ".csv"), kLanguages); }
 
   bool Empty() const { return categories_.empty(); }
   bool Has(std::string_view category, std::string_view language, std::string_view key) const;
