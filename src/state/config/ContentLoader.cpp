@@ -128,6 +128,8 @@ class Loader : public ReadObserver {
     T* record = settings_.catalog.Add<T>(id);
     if (!record) Fail(file, document.line, id + ": another file has this id too");
     reads_.push_back([this, record, &document, &file] {
+      // A field that is left out is blamed on its record, even when the record's file is empty.
+      if (sources_) sources_->Add(record, sizeof(T), fmt::format("{}:{}", file.name, std::max(document.line, 1)));
       ReadWithPresets(document, file, *record);
       FillIn(*record);
     });

@@ -15,6 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using namespace std::string_literals;
 
 class SmallContent {
  public:
@@ -104,7 +105,11 @@ TEST(Content, FaultsNameTheirFileAndLine) {
       {{"settings/z.yaml", "shop:\n  exchangeCource: {gold: {wood: 2}, wood: {iron: 2}, iron: {gold: 1}}"},
        "settings/z.yaml:2: ",
        "a round trip through the exchange gains"},
-      {{"Localization/A.csv", "Key,ru,en\nhi,Привет,Hi, you"}, "Localization/A.csv:2: ", "more cells than the header"}};
+      {{"Localization/A.csv", "Key,ru,en\nhi,Привет,Hi, you"}, "Localization/A.csv:2: ", "more cells than the header"},
+      {{"Localization/A.csv", "Key,ru,en\nhi,Привет,\nbye,Пока,Bye"}, "Localization/A.csv:2: ", "hi has no en text"},
+      {{"Localization/A.csv", "Key,ru,en\n-,Menu,\nhi,При\xffвет,Hi"}, "Localization/A.csv:3: ", "not UTF-8"},
+      {{"Localization/A.csv", "Key,ru,en\n\nhi,\"Привет\",\"H\0i\""s}, "Localization/A.csv:3: ", "a NUL byte"},
+      {{"missions/a.yaml", ""}, "missions/a.yaml:1: ", "targets is missing"}};
 
   const ContentFile settings{"settings/a.yaml", "maxMana: 9"};
   const ContentFile enemies{"enemies/a.yaml", "imp: {element: fire}"};
@@ -112,6 +117,18 @@ TEST(Content, FaultsNameTheirFileAndLine) {
     EXPECT_THAT(CheckContent(SmallContent{settings, enemies, fault.file}),
                 Contains(AllOf(StartsWith(fault.place), HasSubstr(fault.what))));
   }
+}
+
+TEST(Content, AWrongHeaderIsBlamedOnceAndFaultsComeInTheOrderOfTheLines) {
+  std::string rows = "Key,ru,en\n-,Long,\nfirst,Первый,\n";
+  for (int line = 4; line < 100; ++line) rows += fmt::format("k{},Текст,Text\n", line);
+  rows += "last,,Last\n";
+  auto faults = CheckContent(SmallContent{{"Localization/Long.csv", rows},
+                                          {"Localization/Short.csv", "Key,ru\n-,Short\nhi,Привет,Hi\nbye,Пока,Bye"}});
+  std::erase_if(faults, [](const std::string& fault) { return !fault.starts_with("Localization/"); });
+  EXPECT_THAT(faults, ElementsAre(StartsWith("Localization/Long.csv:3: "), StartsWith("Localization/Long.csv:100: "),
+                                  "Localization/Short.csv:1: the header reads Key,ru, where the game's tables have "
+                                  "Key,ru,en"));
 }
 
 TEST(Content, ObjectivesAskOnlyForWhatIsUnlockedByThen) {

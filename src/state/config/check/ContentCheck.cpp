@@ -1,6 +1,8 @@
 #include "state/config/check/ContentCheck.h"
 
 #include <algorithm>
+#include <charconv>
+#include <tuple>
 
 #include "engine/records/Shape.h"
 #include "state/config/ContentLoader.h"
@@ -8,6 +10,18 @@
 #include "state/config/Settings.h"
 
 namespace wk {
+namespace {
+
+// "towers/a.yaml:12: why" as the file, the line as a number, and the whole; a fault without a line comes first.
+auto ReadingOrder(const std::string& fault) {
+  const std::size_t colon = fault.find(':');
+  const std::string_view file = std::string_view(fault).substr(0, colon);
+  int line = 0;
+  if (colon != std::string::npos) std::from_chars(fault.data() + colon + 1, fault.data() + fault.size(), line);
+  return std::tuple(file, line, std::string_view(fault));
+}
+
+}  // namespace
 
 std::vector<std::string> CheckContent(const ContentFiles& content) {
   SourceMap sources;
@@ -26,7 +40,7 @@ std::vector<std::string> CheckContent(const ContentFiles& content) {
     rules(check);
   }
   // One value that fills a whole array breaks its rule once for each entry.
-  std::ranges::sort(check.faults);
+  std::ranges::sort(check.faults, {}, ReadingOrder);
   check.faults.erase(std::unique(check.faults.begin(), check.faults.end()), check.faults.end());
   return std::move(check.faults);
 }
