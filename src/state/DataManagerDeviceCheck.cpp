@@ -51,6 +51,7 @@ void DataManager::CheckDeviceValues() {
   const Settings& content = *setting;
   Preferences& store = Preferences::Get();
 
+  // Season 0 is what a new device has, so it stands even where the content has no seasons.
   if (data.curSeason != 0 && (data.curSeason < 0 || data.curSeason >= std::ssize(content.seasonDatas))) {
     Reset("season", std::to_string(data.curSeason));
     data.curSeason = 0;
