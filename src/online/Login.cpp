@@ -31,6 +31,14 @@ struct RequiredTexts {
 };
 WK_RECORD(RequiredTexts, loginName, loginInfo, books, achivments, chestTmr, bonusTmr)
 
+// Settings that another client or version wrote may hold what this one cannot read; each such field keeps its default.
+SettingData ReadSettings(const std::string& text, const SettingData& defaults) {
+  return JSONHelper::ReadEachField(text, defaults, [](std::string_view field, std::string_view why) {
+    if (field.empty()) return Log::Error("The stored settings are left unread, as {}", why);
+    Log::Error("The stored setting '{}' is left at its default, as {}", field, why);
+  });
+}
+
 void StartAfresh(DataManager& data) {
   UpgradeTimers::instance->AbandonAll();
   DataManager::ClearData();
@@ -126,8 +134,8 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   const DateTime chestOpened = ParseDateTime(menu.chestTmr);
   const DateTime missionStarted = ParseDateTime(menu.bonusTmr);
   const bool hasSettings = menu.loginInfo.size() >= kShortestSettingsText;
-  const SettingData settings = hasSettings ? ReadJson<SettingData>(menu.loginInfo)
-                                           : SettingData{.language = LocalizationManager::GetSystemLang()};
+  const SettingData defaults{.language = LocalizationManager::GetSystemLang()};
+  const SettingData settings = hasSettings ? ReadSettings(menu.loginInfo, defaults) : defaults;
   const int maxCompletedLevel = LocalLevel(menu.curren_level);
 
   DataManager& data = *DataManager::instance;

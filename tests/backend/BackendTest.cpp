@@ -289,6 +289,12 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
       {"useItem", R"({"loginId":1,"value":7})", 400, "value"},
       {"sendPlayerData", R"({"LoginId":1,"LoginName":"","LoginInfo":"","AvatarID":0,"FrameID":0})", 400, "LoginName"},
       {"sendPlayerData", R"({"LoginId":1,"LoginName":"A","LoginInfo":"","AvatarID":4,"FrameID":0})", 400, "AvatarID"},
+      {"sendPlayerData", R"({"LoginId":1,"LoginName":"A","LoginInfo":"loud","AvatarID":0,"FrameID":0})", 400,
+       "LoginInfo"},
+      {"sendPlayerData", R"({"LoginId":1,"LoginName":"A","LoginInfo":"[5]","AvatarID":0,"FrameID":0})", 400,
+       "LoginInfo"},
+      {"sendPlayerData", R"({"LoginId":1,"LoginName":"A","LoginInfo":"{\"a\":","AvatarID":0,"FrameID":0})", 400,
+       "LoginInfo"},
       {"setRateAppShown", R"({"loginId":1})" + std::string(20'000, ' '), 413, "longer"},
       {"grantEverything", R"({"loginId":1})", 404, "no such"},
   };
@@ -296,7 +302,7 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
   for (const auto& [operation, body, status, why] : cases) {
     const httplib::Response response = Send(operation, body);
     EXPECT_EQ(response.status, status) << operation << body.substr(0, 80);
-    EXPECT_THAT(response.body, HasSubstr(why));
+    EXPECT_THAT(response.body, HasSubstr(why)) << operation << body.substr(0, 80);
   }
   EXPECT_EQ(WholeAccount(), before);
 }
