@@ -140,7 +140,12 @@ void LoginManager::SetPlayerData(const std::string& answer) {
 
   DataManager& data = *DataManager::instance;
   const bool newAccount = menu.loginName.empty();
-  if (newAccount) StartAfresh(data);
+  if (newAccount) {
+    StartAfresh(data);
+    // The wipe took the identity too. Filed again at once, it is kept in the preferences as well as in device-id from
+    // the first run on, and the account tab shows the device as the one logged in with.
+    if (!deployment_.useTestAuthIdent) DataManager::data.loggedInData.Use(loginType, curLoginAuthIdent);
+  }
 
   AllPlayerData& player = data.allPlayerData;
   player.authIdent = curLoginAuthIdent;
