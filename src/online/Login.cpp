@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Digest.h"
 #include "frame/AssetBundleManager.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
@@ -82,6 +83,12 @@ void LoginManager::SetCurrentLoginAuthIdent() {
     return;
   }
   LoggedInData& saved = DataManager::data.loggedInData;
+  // Either of the two copies of the identity may be lost; the one that is left is copied into the other.
+  DataFolder& folder = DataFolder::Get();
+  if (folder.DeviceIdentifierIsNew() && IsDigest(saved.device_ID) && saved.device_ID != folder.DeviceIdentifier()) {
+    folder.RestoreDeviceIdentifier(saved.device_ID);
+    Log::Info("The device identifier is restored from the preferences");
+  }
   if (saved.Identifier(saved.loginType).empty()) {
     if (saved.device_ID.empty()) saved.device_ID = DeviceIdentificator();
     saved.loginType = LoginType::device_id;
