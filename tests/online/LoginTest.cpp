@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <semaphore>
+
 #include "castle/EnergyManager.h"
 #include "castle/ScienceMultipliers.h"
 #include "castle/UpgradeTimers.h"
@@ -114,6 +116,40 @@ TEST_F(LoginTest, AChangeWhoseAnswerWasLostCountsOnce) {
        {&Player().dailyQuestsData, &Player().weekQuestsData, &Player().monthQuestsData}) {
     EXPECT_EQ(quests->maxCompletedQuest, 1);
   }
+}
+
+// The backend stops while it applies one change, until the game has given up waiting for it and sends it again.
+TEST_F(LoginTest, AChangeAnsweredAfterTheTimeOutCountsOnce) {
+  std::atomic<bool> paused = false;
+  std::binary_semaphore givenUp{0};
+  Backend slow{settings, {folder / "slow.db", folder / "served", [&] {
+                            if (paused.exchange(false)) {
+                              EXPECT_TRUE(givenUp.try_acquire_for(10s));
+                            }
+                            return serverTime.load();
+                          }}};
+  const Log::Sink captured = Log::SetSink(nullptr);
+  Log::SetSink([&](Log::Level level, std::string_view line) {
+    if (line.starts_with("Request '/api/addEnergyCap' error")) givenUp.release();
+    captured(level, line);
+  });
+  deployment.serverLink_prod = slow.Address();
+  Launch();
+  const int cap = Player().maxEnergy;
+
+  http.stallTimeout = 100ms;
+  paused = true;
+  Login().SendWebRequest(Login().addEnergyCapLink, GetInfoP1_small{Login().PlayerId(), 2});
+  Settle();
+  Log::SetSink(captured);
+  EXPECT_EQ(
+      std::ranges::count_if(
+          log.Lines(), [](const std::string& line) { return line.starts_with("Request '/api/addEnergyCap' error"); }),
+      1);
+  ASSERT_FALSE(Login().Disconnected());
+
+  Launch();
+  EXPECT_EQ(Player().maxEnergy, cap + 2);
 }
 
 TEST_F(LoginTest, EndsInTheConnectionErrorWhenTheServerIsUnreachable) {
