@@ -23,7 +23,6 @@ Api::Api(const Settings& settings, const Backend::Options& options)
 Api::Reply Api::Answer(const std::string& path, std::string_view body, std::string_view session,
                        std::string_view requestNumber) {
   try {
-    if (requestNumber.size() > kLongestRequestNumber) throw Refusal(kBadRequest, "The request number is too long");
     if (path == paths_.loginLink) return Login(body);
     if (path == paths_.getDailyQuestLink) return {.body = WriteJson(TodaysOffers(settings_, Now()))};
     const Operations::Reader* reader = operations_.Find(path);
@@ -60,6 +59,10 @@ std::string Api::Run(const Operations::Call& call, std::string_view session, std
     Visit visit = Open(id, account);
     std::vector<std::string>& recent = account.recentRequests;
     const bool numbered = call.changes && !requestNumber.empty();
+    if (numbered && requestNumber.size() > kLongestRequestNumber) {
+      throw Refusal(kBadRequest, "The request number is too long");
+    }
+    // Another attempt at a change already applied, whose answer did not reach the client.
     if (numbered && std::ranges::count(recent, requestNumber) > 0) {
       answer = kChangeAnswer;
       return;
