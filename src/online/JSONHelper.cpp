@@ -7,7 +7,7 @@ namespace wk {
 std::string JSONHelper::Indented(const std::string& json) { return nlohmann::ordered_json::parse(json).dump(2); }
 
 void JSONHelper::ReadEachField(std::string_view json, const Shape& shape, void* record, const Skipped& skipped) {
-  // As deep as the records' own reader goes; what lies deeper is dropped rather than kept, as that reader does.
+  // No deeper than the records' own reader goes.
   constexpr int kDeepest = 64;
   bool tooDeep = false;
   const auto shallow = [&tooDeep](int depth, auto, const auto&) { return !(tooDeep |= depth > kDeepest); };
@@ -22,7 +22,7 @@ void JSONHelper::ReadEachField(std::string_view json, const Shape& shape, void* 
     }
     try {
       ReadJson(found->dump(), field.shape(), static_cast<char*>(record) + field.offset, JsonMode::lenient);
-    } catch (const RecordError& error) {
+    } catch (const std::exception& error) {
       skipped(field.name, error.what());
     }
   }
