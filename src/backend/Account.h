@@ -81,12 +81,16 @@ struct Account {
   Moment adChestOpened = 0;
   Moment adMissionStarted = 0;
 
+  // The numbers of the latest changes applied, oldest first, so that an attempt whose answer was lost is not applied
+  // again when it is repeated.
+  std::vector<std::string> recentRequests;
+
   // Never stored: an account that has this set is erased.
   bool deleted = false;
 };
 WK_RECORD(Account, created, sessions, name, settings, avatar, frame, adsAllowed, rated, mailRead, resources, energy,
           energyCap, lastEnergyTick, campaignLevel, chapter, difficultiesCleared, tutorialPacks, companyPoints,
           warPoints, galleryPoints, galleryRewardsTaken, achievements, buildings, sciences, volumes, volumeSlots,
-          buildTimeFactors, quests, dailyReward, adChestOpened, adMissionStarted)
+          buildTimeFactors, quests, dailyReward, adChestOpened, adMissionStarted, recentRequests)
 
 }  // namespace wk::backend

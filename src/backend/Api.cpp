@@ -12,19 +12,22 @@ namespace {
 constexpr int kLongestIdentity = 256;
 // A login leaves the last few cookies valid, since requests that carry one of them may still be on their way.
 constexpr std::size_t kSessionsKept = 4;
+// The client sends one request at a time and repeats it at once, so a repeat always finds its number among these.
+constexpr std::size_t kRequestNumbersKept = 32;
 
 }  // namespace
 
 Api::Api(const Settings& settings, const Backend::Options& options)
     : settings_(settings), options_(options), store_(options.database) {}
 
-Api::Reply Api::Answer(const std::string& path, std::string_view body, std::string_view session) {
+Api::Reply Api::Answer(const std::string& path, std::string_view body, std::string_view session,
+                       std::string_view requestNumber) {
   try {
     if (path == paths_.loginLink) return Login(body);
     if (path == paths_.getDailyQuestLink) return {.body = WriteJson(TodaysOffers(settings_, Now()))};
     const Operations::Reader* reader = operations_.Find(path);
     if (!reader) throw Refusal(kNotFound, "There is no such operation");
-    return {.body = Run((*reader)(body), session)};
+    return {.body = Run((*reader)(body), session, requestNumber)};
   } catch (const Refusal& refusal) {
     return {refusal.status, refusal.what()};
   } catch (const std::exception& error) {
@@ -47,14 +50,27 @@ Api::Reply Api::Login(std::string_view body) {
   return reply;
 }
 
-std::string Api::Run(const Operations::Call& call, std::string_view session) {
+std::string Api::Run(const Operations::Call& call, std::string_view session, std::string_view requestNumber) {
   if (session.empty()) throw Refusal(kUnauthorized, "Log in first");
   const Refusal notYours(kForbidden, "This cookie does not belong to that account");
   std::string answer;
   const bool found = store_.Update(call.accountId, [&](int id, Account& account) {
     if (std::ranges::count(account.sessions, Digest(session)) == 0) throw notYours;
     Visit visit = Open(id, account);
+    std::vector<std::string>& recent = account.recentRequests;
+    const bool numbered = call.changes && !requestNumber.empty();
+    if (numbered && requestNumber.size() > kLongestRequestNumber) {
+      throw Refusal(kBadRequest, "The request number is too long");
+    }
+    // Another attempt at a change already applied, whose answer did not reach the client.
+    if (numbered && std::ranges::count(recent, requestNumber) > 0) {
+      answer = kChangeAnswer;
+      return;
+    }
     answer = call.answer(visit);
+    if (!numbered) return;
+    recent.emplace_back(requestNumber);
+    if (recent.size() > kRequestNumbersKept) recent.erase(recent.begin());
   });
   if (!found) throw notYours;
   return answer;

@@ -23,11 +23,13 @@ class Api {
 
   Api(const Settings& settings, const Backend::Options& options);
 
-  Reply Answer(const std::string& path, std::string_view body, std::string_view session);
+  // `requestNumber` is the same for every attempt of one request, or empty.
+  Reply Answer(const std::string& path, std::string_view body, std::string_view session,
+               std::string_view requestNumber = {});
 
  private:
   Reply Login(std::string_view body);
-  std::string Run(const Operations::Call& call, std::string_view session);
+  std::string Run(const Operations::Call& call, std::string_view session, std::string_view requestNumber);
   DateTime Now() const;
   Visit Open(int id, Account& account) const;
 

@@ -92,7 +92,8 @@ struct Backend::Server {
   void Answer(const Request& request, Response& response, const httplib::ContentReader& reader) {
     const std::optional<std::string> body = ReadBody(request, response, reader);
     if (!body) return;
-    const backend::Api::Reply reply = api.Answer(request.path, *body, SessionOf(request));
+    const backend::Api::Reply reply =
+        api.Answer(request.path, *body, SessionOf(request), request.get_header_value(kRequestNumberHeader));
     if (reply.status != backend::kOk) return SendLine(response, reply.status, reply.body);
     if (!reply.session.empty()) {
       response.set_header("Set-Cookie", fmt::format("{}{}; HttpOnly; SameSite=Strict", kCookie, reply.session));

@@ -10,6 +10,9 @@
 
 namespace wk::backend {
 
+// What every change answers.
+inline constexpr char kChangeAnswer[] = "{}";
+
 // The operations on an account, by path.
 class Operations {
  public:
@@ -17,6 +20,8 @@ class Operations {
   struct Call {
     int accountId;
     std::function<std::string(Visit&)> answer;
+    // Whether it changes the account, rather than reads it. A change always answers the same.
+    bool changes;
   };
   // Throws Refusal.
   using Reader = std::function<Call(std::string_view body)>;
@@ -29,14 +34,16 @@ class Operations {
   void Add(const std::string& path, Answer (*operation)(Visit&, const Request&)) {
     readers_[path] = [operation](std::string_view body) {
       const auto request = ReadOrRefuse<Request>(body, JsonMode::strict);
-      return Call{AccountIdOf(request), [operation, request](Visit& visit) -> std::string {
+      return Call{AccountIdOf(request),
+                  [operation, request](Visit& visit) -> std::string {
                     if constexpr (std::is_void_v<Answer>) {
                       operation(visit, request);
-                      return "{}";
+                      return kChangeAnswer;
                     } else {
                       return WriteJson(operation(visit, request));
                     }
-                  }};
+                  },
+                  std::is_void_v<Answer>};
     };
   }
 

@@ -1,6 +1,7 @@
 // The login, and who the player is.
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "backend/Operations.h"
 #include "state/config/Settings.h"
@@ -18,6 +19,10 @@ void SetPlayerData(Visit& visit, const SetPlayerLoginData& request) {
   Account& account = visit.account;
   account.name = OfLength("LoginName", request.LoginName, 1, kLongestName);
   account.settings = OfLength("LoginInfo", request.LoginInfo, 0, kLongestSettingsText);
+  // The game reads whatever fields of them it knows, but only out of an object. Empty means none are kept.
+  if (!account.settings.empty() && !nlohmann::json::parse(account.settings, nullptr, false).is_object()) {
+    throw Refusal(kBadRequest, "LoginInfo must be empty or the text of a JSON object");
+  }
   account.avatar = InRange("AvatarID", request.AvatarID, 0, LastIndexOf(visit.settings.avatar));
   account.frame = InRange("FrameID", request.FrameID, 0, LastIndexOf(visit.settings.avatarFrame));
 }

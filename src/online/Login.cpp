@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Digest.h"
 #include "frame/AssetBundleManager.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
@@ -30,6 +31,14 @@ struct RequiredTexts {
   std::string loginName, loginInfo, books, achivments, chestTmr, bonusTmr;
 };
 WK_RECORD(RequiredTexts, loginName, loginInfo, books, achivments, chestTmr, bonusTmr)
+
+// Settings that another client or version wrote may hold what this one cannot read; each such field keeps its default.
+SettingData ReadSettings(const std::string& text, const SettingData& defaults) {
+  return JSONHelper::ReadEachField(text, defaults, [](std::string_view field, std::string_view why) {
+    if (field.empty()) return Log::Error("The stored settings are left unread, as {}", why);
+    Log::Error("The stored setting '{}' is left at its default, as {}", field, why);
+  });
+}
 
 void StartAfresh(DataManager& data) {
   UpgradeTimers::instance->AbandonAll();
@@ -74,6 +83,12 @@ void LoginManager::SetCurrentLoginAuthIdent() {
     return;
   }
   LoggedInData& saved = DataManager::data.loggedInData;
+  // Either of the two copies of the identity may be lost; the one that is left is copied into the other.
+  DataFolder& folder = DataFolder::Get();
+  if (folder.DeviceIdentifierIsNew() && IsDigest(saved.device_ID) && saved.device_ID != folder.DeviceIdentifier()) {
+    folder.RestoreDeviceIdentifier(saved.device_ID);
+    Log::Info("The device identifier is restored from the preferences");
+  }
   if (saved.Identifier(saved.loginType).empty()) {
     if (saved.device_ID.empty()) saved.device_ID = DeviceIdentificator();
     saved.loginType = LoginType::device_id;
@@ -126,13 +141,18 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   const DateTime chestOpened = ParseDateTime(menu.chestTmr);
   const DateTime missionStarted = ParseDateTime(menu.bonusTmr);
   const bool hasSettings = menu.loginInfo.size() >= kShortestSettingsText;
-  const SettingData settings = hasSettings ? ReadJson<SettingData>(menu.loginInfo)
-                                           : SettingData{.language = LocalizationManager::GetSystemLang()};
+  const SettingData defaults{.language = LocalizationManager::GetSystemLang()};
+  const SettingData settings = hasSettings ? ReadSettings(menu.loginInfo, defaults) : defaults;
   const int maxCompletedLevel = LocalLevel(menu.curren_level);
 
   DataManager& data = *DataManager::instance;
   const bool newAccount = menu.loginName.empty();
-  if (newAccount) StartAfresh(data);
+  if (newAccount) {
+    StartAfresh(data);
+    // The wipe took the identity too. Filed again at once, it is kept in the preferences as well as in device-id from
+    // the first run on, and the account tab shows the device as the one logged in with.
+    if (!deployment_.useTestAuthIdent) DataManager::data.loggedInData.Use(loginType, curLoginAuthIdent);
+  }
 
   AllPlayerData& player = data.allPlayerData;
   player.authIdent = curLoginAuthIdent;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/http/Http.h"
+#include "engine/storage/Digest.h"
 #include "frame/SingletoneCanvasManager.h"
 
 namespace wk {
@@ -14,7 +15,8 @@ constexpr std::chrono::seconds kGraceOnQuit{2};
 void LoginManager::Awake() { ClaimPersistent(instance); }
 
 void LoginManager::SendWebRequest(std::string link, std::string jsonData, Callback onComplete) {
-  const auto request = std::make_shared<Request>(std::move(link), std::move(jsonData), std::move(onComplete));
+  const auto request =
+      std::make_shared<Request>(std::move(link), std::move(jsonData), std::move(onComplete), RandomToken());
   unanswered_.push_back(request);
   AddRequest(WebRequest(request));
 }
@@ -34,7 +36,9 @@ Routine LoginManager::RunQueue(std::deque<Routine>* queue) {
 }
 
 void LoginManager::Attempt(Request& request) const {
-  request.attempt = Http::Get().Post(serverLink + request.link, request.jsonData);
+  std::vector<std::string> headers;
+  if (!request.number.empty()) headers.push_back(fmt::format("{}: {}", kRequestNumberHeader, request.number));
+  request.attempt = Http::Get().Post(serverLink + request.link, request.jsonData, headers);
 }
 
 Routine LoginManager::WebRequest(std::shared_ptr<Request> request) {

@@ -36,6 +36,8 @@ class LoginManager : public Component, public Endpoints {
     std::string link;
     std::string jsonData;
     Callback onComplete;
+    // The same for all of its attempts, and unlike any other request's, in any run; empty for the login.
+    std::string number;
     std::shared_ptr<const HttpRequest> attempt;
   };
 

@@ -105,6 +105,17 @@ TEST_F(BadFilesTest, TheAccountOutlivesWhatCanBeMadeAgain) {
   }
 }
 
+// Each start puts back the one of the two that is missing, so that losing the other later loses nothing.
+TEST_F(BadFilesTest, TheAccountOutlivesLosingTheIdentityAndLaterThePreferences) {
+  const std::string identity = Bytes("device-id");
+  fs::remove(folder / "device-id");
+  ExpectTheOldAccount();
+  EXPECT_EQ(Bytes("device-id"), identity);
+
+  fs::remove(folder / "preferences");
+  ExpectTheOldAccount();
+}
+
 TEST_F(BadFilesTest, WhatCannotBeMadeAgainIsNamedAndLeftAlone) {
   const std::string database = Bytes("accounts.db");
   const std::size_t page = 4096;

@@ -8,6 +8,7 @@
 
 #include "engine/storage/Files.h"
 #include "online/protocol/DateTime.h"
+#include "online/protocol/Endpoints.h"
 #include "support/SmallSettings.h"
 #include "support/TemporaryFolder.h"
 
@@ -33,9 +34,11 @@ class BackendTest : public testing::Test {
   }
   void Skip(std::chrono::seconds span) { now = now.load() + span; }
 
-  httplib::Response Send(const std::string& operation, const std::string& body) {
+  httplib::Response Send(const std::string& operation, const std::string& body, const std::string& number = "") {
     httplib::Client client(backend->Address());
-    const auto result = client.Post("/api/" + operation, {{"Cookie", cookie}}, body, "application/json");
+    httplib::Headers headers = {{"Cookie", cookie}};
+    if (!number.empty()) headers.emplace(kRequestNumberHeader, number);
+    const auto result = client.Post("/api/" + operation, headers, body, "application/json");
     return result ? *result : httplib::Response();
   }
   Json Call(const std::string& operation, const std::string& body) {
@@ -123,6 +126,42 @@ TEST_F(BackendTest, KeepsEveryChangeAcrossARestart) {
     "achivments":"{\"7\":{\"id\":7,\"count\":80,\"curLevel\":2}}"})"_json;
   Json login = Login();
   for (const auto& [key, value] : expected.items()) EXPECT_EQ(login[key], value) << key;
+}
+
+// As when the answer to the first attempt is lost and the client sends it again, after the backend has restarted even.
+TEST_F(BackendTest, AppliesTheAttemptsOfOneChangeOnce) {
+  const auto energy = [&](const char* key) { return [&, key] { return Small("getEnergy")[key]; }; };
+  const auto achievement = [&] { return Login()["achivments"]; };
+  const auto quest = [&](const std::string& kind) { return [&, kind] { return Big("getPlayer" + kind + "Quest"); }; };
+  const struct {
+    std::string operation, body;
+    std::function<Json()> read;
+  } changes[] = {
+      {"addEnergyCap", R"({"loginId":1,"value":5})", energy("PlayerEnergyCap")},
+      {"spendEnergy", R"({"loginId":1,"value":3})", energy("PlayerEnergy")},
+      {"addVolume", R"({"loginId":1,"value":2})", [&] { return Small("getVolumes"); }},
+      {"addAchivementValue", R"({"loginId":1,"value1":7,"value2":40})", achievement},
+      {"addAchivementLevel", R"({"loginId":1,"value1":7,"value2":1})", achievement},
+      {"addDailyQuestProgres", R"({"loginID":1})", quest("Daily")},
+      {"addWeekQuestProgres", R"({"loginID":1})", quest("Week")},
+      {"addMonthQuestProgres", R"({"loginID":1})", quest("Month")},
+  };
+  for (const auto& [operation, body, read] : changes) {
+    SCOPED_TRACE(operation);
+    const Json before = read();
+    EXPECT_EQ(Send(operation, body, operation + "-first").status, 200);
+    const Json once = read();
+    ASSERT_NE(once, before);
+
+    Restart();
+    const httplib::Response repeated = Send(operation, body, operation + "-first");
+    EXPECT_EQ(repeated.status, 200);
+    EXPECT_EQ(repeated.body, "{}");
+    EXPECT_EQ(read(), once);
+    EXPECT_EQ(Send(operation, body, operation + "-second").status, 200);
+    EXPECT_NE(read(), once);
+  }
+  EXPECT_EQ(Send("addVolume", R"({"loginId":1,"value":2})", std::string(65, '7')).status, 400);
 }
 
 TEST_F(BackendTest, RestoresAPointOfEnergyEveryTwentyMinutes) {
@@ -250,6 +289,12 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
       {"useItem", R"({"loginId":1,"value":7})", 400, "value"},
       {"sendPlayerData", R"({"LoginId":1,"LoginName":"","LoginInfo":"","AvatarID":0,"FrameID":0})", 400, "LoginName"},
       {"sendPlayerData", R"({"LoginId":1,"LoginName":"A","LoginInfo":"","AvatarID":4,"FrameID":0})", 400, "AvatarID"},
+      {"sendPlayerData", R"({"LoginId":1,"LoginName":"A","LoginInfo":"loud","AvatarID":0,"FrameID":0})", 400,
+       "LoginInfo"},
+      {"sendPlayerData", R"({"LoginId":1,"LoginName":"A","LoginInfo":"[5]","AvatarID":0,"FrameID":0})", 400,
+       "LoginInfo"},
+      {"sendPlayerData", R"({"LoginId":1,"LoginName":"A","LoginInfo":"{\"a\":","AvatarID":0,"FrameID":0})", 400,
+       "LoginInfo"},
       {"setRateAppShown", R"({"loginId":1})" + std::string(20'000, ' '), 413, "longer"},
       {"grantEverything", R"({"loginId":1})", 404, "no such"},
   };
@@ -257,7 +302,7 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
   for (const auto& [operation, body, status, why] : cases) {
     const httplib::Response response = Send(operation, body);
     EXPECT_EQ(response.status, status) << operation << body.substr(0, 80);
-    EXPECT_THAT(response.body, HasSubstr(why));
+    EXPECT_THAT(response.body, HasSubstr(why)) << operation << body.substr(0, 80);
   }
   EXPECT_EQ(WholeAccount(), before);
 }

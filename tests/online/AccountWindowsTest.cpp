@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -81,6 +82,16 @@ TEST_F(AccountWindowsTest, SettingsApplyAtOnceAndOutlastARestart) {
   EXPECT_NEAR(data().settingData.musicVolume, 0.5f, 0.01f);
   EXPECT_FALSE(data().settingData.battleIndicatorsOn);
   EXPECT_EQ(data().settingData.language, "ru");
+}
+
+TEST_F(AccountWindowsTest, TheDeviceRowOfANewGameShowsTheDeviceAsTheOneInUse) {
+  ASSERT_TRUE(data().isFirstLaunch);
+  Play("tap SettingsButton\ntap AccountTab\nwait 0.5");
+  const std::string identity = MaskedIdentity(DataFolder::Get().DeviceIdentifier());
+  EXPECT_THAT(game.Tree(), HasSubstr(fmt::format("\"{}\"", identity)));
+  EXPECT_THAT(game.Tree(), Not(HasSubstr("Not linked yet")));
+  EXPECT_FALSE(game.Sees("Link"));
+  EXPECT_TRUE(game.Sees("LogIn"));
 }
 
 TEST_F(AccountWindowsTest, DeletingTakesTheExactWordAndLeavesNothingBehind) {

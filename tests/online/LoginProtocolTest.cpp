@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "castle/EnergyManager.h"
 #include "castle/UpgradeTimers.h"
 #include "frame/AssetBundleManager.h"
@@ -171,7 +173,7 @@ TEST_F(LoginProtocolTest, PostsChangesInTheirWireForm) {
           R"(/api/useItem {"loginId":42,"value":8})",
           R"(/api/sendPlayerData {"LoginId":42,"LoginName":"Ada","LoginInfo":"{\"musicVolume\":0.1,\"effectVolume\":0.45,)"
           R"(\"voiceVolume\":1,\"baseZoom\":0.5,\"thirtyFPS\":true,\"pushOn\":true,\"battleIndicatorsOn\":true,)"
-          R"(\"language\":\"ru\"}","AvatarID":3,"FrameID":1})",
+          R"(\"language\":\"en\"}","AvatarID":3,"FrameID":1})",
           R"(/api/setMailRead {"loginId":42,"value":8})", R"(/api/setMailRead {"loginId":42,"value":3})"));
   EXPECT_EQ(Player().curEnergy, 30);
   EXPECT_EQ(LoginManager::SerializeDictionary(std::map<int, int>{{0, 3}, {1, 5}}), "{\n  \"0\": 3,\n  \"1\": 5\n}");
@@ -220,6 +222,33 @@ TEST_F(LoginProtocolTest, StopsAtAnAnswerThatItCannotUse) {
     EXPECT_FALSE(Login().loggedIn);
     EXPECT_EQ(server.Requests().back().path, path);
     EXPECT_TRUE(preferences.Has("keepsake"));
+  }
+}
+
+TEST_F(LoginProtocolTest, TakesTheDefaultForEachSettingThatItCannotRead) {
+  const SettingData defaults{.language = platform.language};
+  const struct {
+    std::string stored;
+    SettingData expected;
+    std::string logged;
+  } cases[] = {
+      {R"({"language":5,"musicVolume":0.1})", {.musicVolume = 0.1f, .language = defaults.language}, "'language'"},
+      {R"({"musicVolume":"loud","thirtyFPS":true,"language":"en"})",
+       {.thirtyFPS = true, .language = "en"},
+       "'musicVolume'"},
+      {R"({"pushOn":null,"baseZoom":[1],"voiceVolume":1e99,"language":"en"})", {.language = "en"}, "'baseZoom'"},
+      {"[1, 2]", defaults, "no JSON object"},
+      {"loud and clear", defaults, "no JSON object"},
+  };
+  for (const auto& [stored, expected, logged] : cases) {
+    SCOPED_TRACE(stored);
+    auto answer = nlohmann::json::parse(kAnswers.at("/api/login"));
+    answer["loginInfo"] = stored;
+    mishaps["/api/login"] = {{answer.dump()}};
+    Launch();
+    EXPECT_TRUE(Login().loggedIn);
+    EXPECT_EQ(WriteJson(Player().settingData), WriteJson(expected));
+    EXPECT_TRUE(log.Contains(logged));
   }
 }
 

@@ -1,6 +1,9 @@
 // The client and our own backend together.
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <semaphore>
 
 #include "castle/EnergyManager.h"
 #include "castle/ScienceMultipliers.h"
@@ -10,6 +13,7 @@
 #include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
 #include "support/OnlineTest.h"
+#include "support/ScriptedServer.h"
 
 namespace wk {
 namespace {
@@ -59,6 +63,93 @@ TEST_F(LoginTest, FallsBackToTheDeviceWhenTheSavedIdentityIsNobody) {
     EXPECT_TRUE(Login().loggedIn);
     EXPECT_EQ(Login().PlayerId(), 1);
   }
+}
+
+// Between the game and the backend, a line that passes each change on and loses the answer to its first attempt.
+TEST_F(LoginTest, AChangeWhoseAnswerWasLostCountsOnce) {
+  std::set<std::string> losing;
+  std::vector<std::string> numbers;
+  ScriptedServer line([&](const ScriptedServer::Request& request) {
+    httplib::Headers headers = {{"Cookie", request.cookie}};
+    if (!request.requestNumber.empty()) headers.emplace(kRequestNumberHeader, request.requestNumber);
+    const auto reply = httplib::Client(backend.Address()).Post(request.path, headers, request.body, "application/json");
+    ScriptedServer::Answer answer{reply->body, reply->status, reply->get_header_value("Set-Cookie")};
+    if (losing.erase(request.path) > 0) {
+      answer.status = 503;
+      numbers.push_back(request.requestNumber);
+    }
+    return answer;
+  });
+  deployment.serverLink_prod = line.Address();
+  deployment.bundlesLink = backend.Address() + "/bundles/";
+  Launch();
+
+  LoginManager& login = Login();
+  const int id = login.PlayerId();
+  const std::pair<std::string, std::string> changes[] = {
+      {login.addEnergyCapLink, WriteJson(GetInfoP1_small{id, 5})},
+      {login.spendEnergyLink, WriteJson(GetInfoP1_small{id, 3})},
+      {login.addVolumeLink, WriteJson(GetInfoP1_small{id, 2})},
+      {login.addAchivementValueLink, WriteJson(GetInfoP2_small{id, 7, 40})},
+      {login.addAchivementLevelLink, WriteJson(GetInfoP2_small{id, 7, 1})},
+      {login.addDailyQuestProgresLink, WriteJson(GetInfo_big{id})},
+      {login.addWeekQuestProgresLink, WriteJson(GetInfo_big{id})},
+      {login.addMonthQuestProgresLink, WriteJson(GetInfo_big{id})},
+  };
+  const int cap = Player().maxEnergy, energy = Player().curEnergy;
+  for (const auto& [path, body] : changes) {
+    losing.insert(path);
+    login.SendWebRequest(path, body);
+  }
+  Settle();
+  ASSERT_TRUE(losing.empty());
+  ASSERT_FALSE(login.Disconnected());
+  EXPECT_EQ(std::set(numbers.begin(), numbers.end()).size(), std::size(changes));
+  EXPECT_THAT(numbers, testing::Each(testing::MatchesRegex("[0-9a-f]{32}")));
+
+  Launch();
+  EXPECT_EQ(Player().maxEnergy, cap + 5);
+  EXPECT_EQ(Player().curEnergy, energy - 3);
+  EXPECT_EQ(Player().volumes.at(2), 1);
+  EXPECT_EQ(std::pair(Player().achivementDatas.at(7).count, Player().achivementDatas.at(7).curLevel), std::pair(40, 1));
+  for (const DailyQuestsData* quests :
+       {&Player().dailyQuestsData, &Player().weekQuestsData, &Player().monthQuestsData}) {
+    EXPECT_EQ(quests->maxCompletedQuest, 1);
+  }
+}
+
+// The backend stops while it applies one change, until the game has given up waiting for it and sends it again.
+TEST_F(LoginTest, AChangeAnsweredAfterTheTimeOutCountsOnce) {
+  std::atomic<bool> paused = false;
+  std::binary_semaphore givenUp{0};
+  Backend slow{settings, {folder / "slow.db", folder / "served", [&] {
+                            if (paused.exchange(false)) {
+                              EXPECT_TRUE(givenUp.try_acquire_for(10s));
+                            }
+                            return serverTime.load();
+                          }}};
+  const Log::Sink captured = Log::SetSink(nullptr);
+  Log::SetSink([&](Log::Level level, std::string_view line) {
+    if (line.starts_with("Request '/api/addEnergyCap' error")) givenUp.release();
+    captured(level, line);
+  });
+  deployment.serverLink_prod = slow.Address();
+  Launch();
+  const int cap = Player().maxEnergy;
+
+  http.stallTimeout = 100ms;
+  paused = true;
+  Login().SendWebRequest(Login().addEnergyCapLink, GetInfoP1_small{Login().PlayerId(), 2});
+  Settle();
+  Log::SetSink(captured);
+  EXPECT_EQ(
+      std::ranges::count_if(
+          log.Lines(), [](const std::string& line) { return line.starts_with("Request '/api/addEnergyCap' error"); }),
+      1);
+  ASSERT_FALSE(Login().Disconnected());
+
+  Launch();
+  EXPECT_EQ(Player().maxEnergy, cap + 2);
 }
 
 TEST_F(LoginTest, EndsInTheConnectionErrorWhenTheServerIsUnreachable) {

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "online/protocol/Endpoints.h"
+
 namespace wk {
 
 struct ScriptedServer::Running {
@@ -21,7 +23,8 @@ ScriptedServer::ScriptedServer(std::function<Answer(const Request&)> script) : r
   Running* self = running_.get();
   const auto handle = [self, script](const httplib::Request& in, httplib::Response& out) {
     const std::lock_guard lock(self->mutex);
-    self->requests.push_back({in.path, in.body, in.get_header_value("Content-Type"), in.get_header_value("Cookie")});
+    self->requests.push_back({in.path, in.body, in.get_header_value("Content-Type"), in.get_header_value("Cookie"),
+                              in.get_header_value(kRequestNumberHeader)});
     const Answer answer = script(self->requests.back());
     out.status = answer.status;
     if (!answer.cookie.empty()) out.set_header("Set-Cookie", answer.cookie);

@@ -11,7 +11,7 @@ namespace wk {
 class ScriptedServer {
  public:
   struct Request {
-    std::string path, body, contentType, cookie;
+    std::string path, body, contentType, cookie, requestNumber;
   };
   enum class Fault { none, stall, cut };
   struct Answer {

@@ -107,10 +107,12 @@ std::shared_ptr<const HttpRequest> Http::Fetch(const std::string& url) {
   return Start(std::move(transfer));
 }
 
-std::shared_ptr<const HttpRequest> Http::Post(const std::string& url, std::string body) {
+std::shared_ptr<const HttpRequest> Http::Post(const std::string& url, std::string body,
+                                              const std::vector<std::string>& headers) {
   auto transfer = std::make_unique<Transfer>(url);
   transfer->upload = std::move(body);
   transfer->headers = curl_slist_append(nullptr, "Content-Type: application/json");
+  for (const std::string& header : headers) transfer->headers = curl_slist_append(transfer->headers, header.c_str());
   curl_easy_setopt(transfer->easy, CURLOPT_HTTPHEADER, transfer->headers);
   curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->upload.size()));
   curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDS, transfer->upload.c_str());

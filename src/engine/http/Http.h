@@ -32,8 +32,9 @@ class Http : public Service<Http> {
   ~Http();
 
   std::shared_ptr<const HttpRequest> Fetch(const std::string& url);
-  // The body is JSON.
-  std::shared_ptr<const HttpRequest> Post(const std::string& url, std::string body);
+  // The body is JSON. Each of `headers` is a line such as "Name: value".
+  std::shared_ptr<const HttpRequest> Post(const std::string& url, std::string body,
+                                          const std::vector<std::string>& headers = {});
 
   // Once a frame.
   void Poll();

@@ -11,6 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kIdentifierFile = "device-id";
+
 const fs::path& Made(const fs::path& folder) {
   MakePrivateFolder(folder);
   return folder;
@@ -35,7 +37,15 @@ std::string ReadOrMakeIdentifier(const fs::path& file) {
 
 DataFolder::DataFolder(const fs::path& path) : path_(Made(path)), lock_(path / "lock") {
   if (!lock_.Held()) throw StorageError(fmt::format("Another copy of the game is already using {}", path.string()));
-  deviceIdentifier_ = ReadOrMakeIdentifier(path / "device-id");
+  deviceIdentifierIsNew_ = !fs::exists(path / kIdentifierFile);
+  deviceIdentifier_ = ReadOrMakeIdentifier(path / kIdentifierFile);
+}
+
+void DataFolder::RestoreDeviceIdentifier(const std::string& identifier) {
+  if (!IsDigest(identifier)) throw StorageError("That is not a device identifier");
+  WriteFileAtomically(path_ / kIdentifierFile, identifier);
+  deviceIdentifier_ = identifier;
+  deviceIdentifierIsNew_ = false;
 }
 
 fs::path DataFolder::DefaultPath(const std::string& application) {

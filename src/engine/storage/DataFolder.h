@@ -21,11 +21,17 @@ class DataFolder : public Service<DataFolder> {
 
   // Random, made once, and kept apart from the preferences so that it outlasts their being wiped.
   const std::string& DeviceIdentifier() const { return deviceIdentifier_; }
+  // Whether there was none, so that this start made it.
+  bool DeviceIdentifierIsNew() const { return deviceIdentifierIsNew_; }
+  // Puts back in its place an identifier that was kept elsewhere. Throws StorageError when it has not the form of one,
+  // or cannot be written.
+  void RestoreDeviceIdentifier(const std::string& identifier);
 
  private:
   std::filesystem::path path_;
   FileLock lock_;
   std::string deviceIdentifier_;
+  bool deviceIdentifierIsNew_ = false;
 };
 
 }  // namespace wk
