@@ -77,6 +77,11 @@ TEST_F(TimerManagerTest, MakesUpAStallOfHoursAtTheNextTick) {
   EXPECT_EQ(Player().curEnergy, 40);
   EXPECT_NEAR(Timers().timeToRestoreEnergy, (energyWait + 1200 - day % 1200) % 1200, 1)
       << "the countdown keeps its phase at the cap";
+
+  const int weekLeft = Timers().SecondsLeft("weekQuest");
+  Skip(-std::chrono::hours(1));
+  RunFor(2.05);
+  EXPECT_EQ(Timers().SecondsLeft("weekQuest"), weekLeft - 2) << "a clock set back stops nothing";
 }
 
 TEST_F(TimerManagerTest, EnergyComesBackWhenTheServersCountdownEnds) {
