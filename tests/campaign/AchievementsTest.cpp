@@ -47,7 +47,7 @@ TEST_F(AchievementsTest, CountsWaitForTheMainMenuAndReachTheBackendOnce) {
 
 // The backend ends a study that was due on the first request it gets, so the login never sees its countdown end.
 TEST_F(AchievementsTest, AStudyThatEndsWhileTheGameIsClosedCountsOnceAsOneInPlayDoes) {
-  const auto& science = [](const char* id) -> const ScienceSetting& {
+  const auto science = [](const char* id) -> const ScienceSetting& {
     return settings().catalog.At<ScienceSetting>(id);
   };
   data().buildScienceItemDatas[settings().catalog.At<BuildScienceSetting>("academy").itemIndex].level = 0;
