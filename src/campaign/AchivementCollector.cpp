@@ -26,6 +26,24 @@ void Count(std::map<ResourceType, int>& tally, const Resource& bundle) {
   }
 }
 
+// Each finished level of a study is one count, the first level being 0.
+int FinishedLevels(const ScienceSetting& science) { return std::max(DataManager::instance->Level(science) + 1, 0); }
+
+// As many as a record holds once every finished study has been counted for it.
+int FinishedStudies(const AchivementSetting& setting) {
+  int sum = 0;
+  if (setting.achivementType == AchivementType::learn_science) {
+    for (const ScienceSetting* science : setting.sciencesToLearn) {
+      if (!science->isVolumeScience) sum += FinishedLevels(*science);
+    }
+  } else {
+    for (const ScienceSetting* science : DataManager::setting->catalog.All<ScienceSetting>()) {
+      if (science->isVolumeScience) sum += FinishedLevels(*science);
+    }
+  }
+  return sum;
+}
+
 template <class Kind, class Name>
 int SumOver(const std::vector<const Kind*>& filter, Name name, std::map<std::string, int>& tally) {
   int sum = 0;
@@ -37,6 +55,7 @@ int SumOver(const std::vector<const Kind*>& filter, Name name, std::map<std::str
 
 void AchivementCollector::OnEnable() {
   Listen(EventManager::OnSceneLoaded, &AchivementCollector::CheckAchivementAdd);
+  Listen(EventManager::OnLoggedIn, &AchivementCollector::CountStudiesFinishedAway);
   Listen(EventManager::OnEnemyDeath, &AchivementCollector::AddKill);
   Listen(EventManager::OnCrit, &AchivementCollector::AddCrit);
   Listen(EventManager::OnBurn, &AchivementCollector::AddBurn);
@@ -78,6 +97,18 @@ void AchivementCollector::CheckLearnedScience(const ScienceSetting& setting) {
   CheckAchivementAdd();
 }
 
+// A study that ends in play is counted as it ends, and is then part of the backend's count or waits in the counters, so
+// it is never counted here as well. Whatever the counts lack is made up, at whichever login first sees it.
+void AchivementCollector::CountStudiesFinishedAway() {
+  for (const AchivementSetting* setting : DataManager::setting->achivementSetting) {
+    const AchivementType type = setting->achivementType;
+    if (type != AchivementType::learn_science && type != AchivementType::learn_volume) continue;
+    const int missing = FinishedStudies(*setting) - AchivementRecord(*setting).count - Addition(*setting);
+    if (missing > 0) counters_.finishedAwayCounterDict[setting] += missing;
+  }
+  CheckAchivementAdd();
+}
+
 void AchivementCollector::CheckAchivementAdd() {
   LoginManager& login = *LoginManager::instance;
   if (!login.loggedIn || !SceneLoader::InMainMenu()) return;
@@ -97,6 +128,11 @@ void AchivementCollector::CheckAchivementAdd() {
 }
 
 int AchivementCollector::Addition(const AchivementSetting& setting) {
+  const auto away = counters_.finishedAwayCounterDict.find(&setting);
+  return Counted(setting) + (away == counters_.finishedAwayCounterDict.end() ? 0 : away->second);
+}
+
+int AchivementCollector::Counted(const AchivementSetting& setting) {
   switch (setting.achivementType) {
     using enum AchivementType;
     case kill: return SumOver(setting.enemiesToKill, &EnemySetting::prefab, counters_.killedCounterDict);

@@ -25,6 +25,9 @@ class AchivementCollector : public Component {
   void CheckLearnedScience(const ScienceSetting& setting);
   void AddCenterFortificationUp() { ++counters_.happenings[AchivementType::up_center_fortification]; }
   void AddLearnedVolume() { ++counters_.happenings[AchivementType::learn_volume]; }
+  // Counts the studies that the levels read at login hold beyond the backend's counts: those that ended while the game
+  // was closed, which no countdown here saw end.
+  void CountStudiesFinishedAway();
   // Adds what has been counted to the achievements and posts it. Outside the main menu the counts wait.
   void CheckAchivementAdd();
 
@@ -42,6 +45,7 @@ class AchivementCollector : public Component {
     Tally killedCounterDict, buildTowerCounterDict, upTowerCounterDict, addTowerSkillCounterDict, usedSpellsConterDict;
     ResourceTally mineCounterDict, useResourceCounterDict;
     std::set<const ScienceSetting*> learnedScienceCounterList;
+    std::map<const AchivementSetting*, int> finishedAwayCounterDict;
   };
 
   void AddKill(const Enemy& enemy);
@@ -56,6 +60,7 @@ class AchivementCollector : public Component {
   void AddUseSpell(const Spell& spell);
 
   int Addition(const AchivementSetting& setting);
+  int Counted(const AchivementSetting& setting);
 
   Counters counters_;
 };

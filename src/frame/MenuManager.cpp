@@ -97,6 +97,11 @@ void MenuManager::ShowEnergyTooltip() {
 
 Routine MenuManager::EnergyTooltipCor() {
   for (int shown = 0; shown < kEnergyTooltipSeconds; ++shown) {
+    // At the cap the countdown runs on, but brings nothing.
+    const DataManager& data = *DataManager::instance;
+    const bool full = data.curEnergy >= data.maxEnergy;
+    energyTooltipNote->text = Localize("MainMenuInterface", full ? "energy_full" : "next_energy");
+    energyTooltipCountdown->SetActive(!full);
     energyTooltipText->text = CustomUtilies::ClockText(TimerManager::instance->timeToRestoreEnergy);
     co_await RealSeconds(1);
   }

@@ -39,8 +39,8 @@ class MenuManager : public Component {
   Handle<ChestDescriptionPopup> chestRewardPopup;
 
   // The header.
-  Handle<Text> energyText, energyTooltipText;
-  Handle<Object> energyTooltip;
+  Handle<Text> energyText, energyTooltipText, energyTooltipNote;
+  Handle<Object> energyTooltip, energyTooltipCountdown;
   Handle<Animator> energyAnimator;
   Handle<Text> playerNickname;
   Handle<Image> playerAvatar, playerFrame;

@@ -95,6 +95,7 @@ void SingletoneCanvasManager::ShowNoEnergy(const MissionSetting& missionSetting,
   if (potions == 0) return OpenPanel("Energy Buy");
   curPotionsText->text = fmt::format("1/{}", potions);
   energyText->text = FullEnergyText();
+  usePotionText->text = Localize("SingletoneModals", SceneLoader::InMainMenu() ? "to_storage" : "drink");
   OpenPanel("Energy Restore");
 }
 

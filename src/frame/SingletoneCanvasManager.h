@@ -22,6 +22,8 @@ class SingletoneCanvasManager : public Component {
   Handle<Object> tint;
   Handle<SettingManager> settingManager;
   Handle<Text> buildAlertText, curPotionsText, energyText, energyRestoredText;
+  // In the main menu the potion is used from the storage, elsewhere on the spot; the button says which.
+  Handle<Text> usePotionText;
 
   // Main-menu windows to open once it has loaded: one a load, the normal one first.
   std::string panelToOpenInMainMenu;

@@ -1,6 +1,8 @@
 #include "state/TimerManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "castle/EnergyManager.h"
 #include "engine/core/Log.h"
@@ -18,20 +20,20 @@ namespace {
 constexpr int kChestCooldownSeconds = 8 * 3600;
 constexpr int kMissionForAdsCooldownSeconds = 3600;
 
-// Gives waits that end on whole seconds. A plain wait of one second ends up to a frame late, which over a build of
-// hours adds up to minutes. Time lost in a longer stall is not made up.
-class Metronome {
+// Hands out the wall clock's whole seconds as they pass. Time in which the game could not run (a suspend, a stall)
+// comes at the next call, as it does on the backend's clock. A clock set back counts on from where it now stands.
+class WallSeconds {
  public:
-  Wait NextSecond() {
-    const double now = Time::RealNow();
-    due_ = (now - due_ < kLongestLag ? due_ : now) + 1;
-    return RealSeconds(static_cast<float>(due_ - now));
+  int Take() {
+    const double now = Time::Wall();
+    counted_ = std::min(counted_, now);
+    const double passed = std::floor(now - counted_);
+    counted_ += passed;
+    return static_cast<int>(std::min<double>(passed, std::numeric_limits<int>::max()));
   }
 
  private:
-  static constexpr double kLongestLag = 0.25;
-
-  double due_ = Time::RealNow();
+  double counted_ = Time::Wall();
 };
 
 }  // namespace
@@ -39,26 +41,31 @@ class Metronome {
 void TimerManager::OnEnable() { Listen(EventManager::OnLoggedIn, &TimerManager::StartCounting); }
 
 void TimerManager::StartCounting() {
-  // A second login brings fresh values; the routines start over and do not double.
-  tickRoutine_.Stop();
-  energyRoutine_.Stop();
-  tickRoutine_ = StartRoutine(TickCor());
-  energyRoutine_ = StartRoutine(EnergyCor());
+  // A second login brings fresh values; the count starts over and does not double.
+  countRoutine_.Stop();
+  countRoutine_ = StartRoutine(CountCor());
   CheckChestRewardTimer();
   CheckMissionForAdsTimer();
   if (AlertIconManager::instance) AlertIconManager::instance->CheckAdsChestAlert();
 }
 
-Routine TimerManager::TickCor() {
-  Metronome metronome;
+Routine TimerManager::CountCor() {
+  timeToRestoreEnergy = EnergyManager::instance->secondsToNextAddEnergy / 1000;
+  if (timeToRestoreEnergy <= 0) RestoreEnergy(0);
+  WallSeconds clock;
   while (true) {
-    co_await metronome.NextSecond();
-    Tick();
+    co_await NextFrame();
+    if (const int seconds = clock.Take(); seconds > 0) {
+      Tick(seconds);
+      RestoreEnergy(seconds);
+    }
   }
 }
 
-void TimerManager::Tick() {
-  for (auto& [name, timer] : timerDictionary) timer.secondsToFinish = std::max(timer.secondsToFinish, 1) - 1;
+void TimerManager::Tick(int seconds) {
+  for (auto& [name, timer] : timerDictionary) {
+    timer.secondsToFinish = std::max(std::max(timer.secondsToFinish, 1) - seconds, 0);
+  }
   const auto finished =
       std::erase_if(timerDictionary, [](const auto& entry) { return entry.second.secondsToFinish == 0; });
   // A handler that fails must not stop every clock of the game.
@@ -66,16 +73,18 @@ void TimerManager::Tick() {
   Guarded(Owner(), [] { EventManager::OnTimerTick.Raise(); });
 }
 
-Routine TimerManager::EnergyCor() {
-  timeToRestoreEnergy = EnergyManager::instance->secondsToNextAddEnergy / 1000;
-  Metronome metronome;
-  while (true) {
-    if (timeToRestoreEnergy <= 0) {
-      timeToRestoreEnergy = kEnergyPointPeriod.count();
-      Guarded(Owner(), [] { EnergyManager::instance->TimeRestoreEnergy(); });
-    }
-    co_await metronome.NextSecond();
-    --timeToRestoreEnergy;
+// A point for every period that has run out, as the backend counts them. The countdown keeps its phase at the cap.
+void TimerManager::RestoreEnergy(int seconds) {
+  const int period = static_cast<int>(kEnergyPointPeriod.count());
+  timeToRestoreEnergy -= seconds;
+  if (timeToRestoreEnergy > 0) return;
+  const int points = 1 - timeToRestoreEnergy / period;
+  timeToRestoreEnergy += points * period;
+  // Past the cap a point would be lost anyway, however long the game was away.
+  const DataManager& data = *DataManager::instance;
+  const int restored = std::min(points, std::max(data.maxEnergy - data.curEnergy, 0));
+  for (int point = 0; point < restored; ++point) {
+    Guarded(Owner(), [] { EnergyManager::instance->TimeRestoreEnergy(); });
   }
 }
 

@@ -9,7 +9,8 @@
 namespace wk {
 
 // The named countdowns outside battle (builds, studies, quest periods, ad cooldowns) and the one to the next energy
-// point. It counts whole real seconds from the login on, whatever the game's speed.
+// point. It counts the wall clock's whole seconds from the login on, whatever the game's speed, and makes up at once
+// the time in which the game could not run.
 class TimerManager : public Component {
  public:
   struct TimerData {
@@ -54,13 +55,12 @@ class TimerManager : public Component {
   };
 
   void StartCounting();
-  Routine TickCor();
-  Routine EnergyCor();
-  void Tick();
+  Routine CountCor();
+  void Tick(int seconds);
+  void RestoreEnergy(int seconds);
   int SecondsToFinish(const Cooldown& cooldown, bool reloadTimer);
 
-  RoutineHandle tickRoutine_;
-  RoutineHandle energyRoutine_;
+  RoutineHandle countRoutine_;
 };
 
 }  // namespace wk

@@ -4,7 +4,11 @@
 #include "campaign/AchivementCollector.h"
 #include "campaign/AchivementManager.h"
 #include "castle/UpgradeTimers.h"
+#include "castle/Upgrades.h"
+#include "castle/Volumes.h"
 #include "frame/EventManager.h"
+#include "state/ResourceManager.h"
+#include "state/config/BuildScienceSetting.h"
 #include "state/config/ScienceSetting.h"
 #include "support/MagicTest.h"
 #include "support/RewardTest.h"
@@ -39,6 +43,32 @@ TEST_F(AchievementsTest, CountsWaitForTheMainMenuAndReachTheBackendOnce) {
                                                {"woodcutter", 26}, {"by-the-plans", 2}, {"treasurer", 0},
                                                {"engineer", 1},    {"arcanist", 0},     {"bookworm", 1}};
   for (const auto& [id, count] : expected) EXPECT_EQ(Count(id), count) << id;
+}
+
+// The backend ends a study that was due on the first request it gets, so the login never sees its countdown end.
+TEST_F(AchievementsTest, AStudyThatEndsWhileTheGameIsClosedCountsOnceAsOneInPlayDoes) {
+  const auto science = [](const char* id) -> const ScienceSetting& {
+    return settings().catalog.At<ScienceSetting>(id);
+  };
+  data().buildScienceItemDatas[settings().catalog.At<BuildScienceSetting>("academy").itemIndex].level = 0;
+  ResourceManager::instance->AddResources({.talantMedal = 10});
+  PlaceVolume(settings().catalog.At<VolumeSetting>("bowyers-notes").itemIndex);
+  ASSERT_TRUE(StartUpgrade(science("tower-damage")));
+  game.Until([&] { return data().Level(science("tower-damage")) == 0; }, "the study", 60);
+  EXPECT_EQ(Count("engineer"), 1);
+
+  ASSERT_TRUE(StartUpgrade(science("tower-damage")));
+  ASSERT_TRUE(StartUpgrade(science("yew-staves")));
+  ComeBack(3600);
+  ASSERT_EQ(data().Level(science("tower-damage")), 1);
+  EXPECT_EQ(Count("engineer"), 2);
+  EXPECT_EQ(Count("bookworm"), 1);
+  EXPECT_EQ(Count("arcanist"), 0);
+
+  ComeBack();
+  ComeBack();
+  EXPECT_EQ(Count("engineer"), 2) << "from the backend's counts";
+  EXPECT_EQ(Count("bookworm"), 1);
 }
 
 TEST_F(AchievementsTest, OneClaimTakesEveryReachedTier) {

@@ -73,6 +73,7 @@ TEST_F(MissionStartTest, TooLittleEnergyOpensItsWindowAndCostsNothing) {
   data().resources.energyPotion = 3;
   Play("tap Fight\nuntil \"Energy Restore\"");
   EXPECT_EQ(game.TextOf("Potions"), "1/3");
+  EXPECT_EQ(game.TextOf("UsePotion/Label"), "To the Storage") << "where the potion is used";
   game.Wait(1);
   EXPECT_EQ(data().curEnergy, 9);
   EXPECT_TRUE(SceneLoader::InMainMenu());
@@ -116,6 +117,7 @@ TEST_F(MissionStartTest, InABattleOnePotionIsDrunkOnTheSpotEvenOnADoubleTap) {
   ResourceManager::instance->AddResources({.energyPotion = 2});
   SingletoneCanvasManager::instance->ShowNoEnergy(missions[0], 0);
   game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("UsePotion/Label"), "Drink");
   const Vec2 drink = FlipY(ReachFor("UsePotion").point.value());
   game.Tap(drink);
   game.Tap(drink);

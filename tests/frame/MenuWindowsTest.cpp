@@ -105,6 +105,18 @@ TEST_F(MenuWindowsTest, TheEnergyTooltipCountsDownAndHidesItself) {
   EXPECT_FALSE(game.Sees("EnergyTooltip"));
 }
 
+TEST_F(MenuWindowsTest, AtTheCapTheEnergyTooltipSaysThatEnergyIsFull) {
+  data().curEnergy = data().maxEnergy;
+  game.Tap("TopBar/Energy");
+  EXPECT_EQ(game.TextOf("EnergyTooltip/Note"), "Your energy is full");
+  EXPECT_FALSE(game.Sees("EnergyTooltip/Amount"));
+
+  --data().curEnergy;
+  game.Wait(1.1);
+  EXPECT_EQ(game.TextOf("EnergyTooltip/Note"), "Next point of energy in");
+  EXPECT_TRUE(game.Sees("EnergyTooltip/Amount"));
+}
+
 TEST_F(MenuWindowsTest, EscapeClosesOnlyTheWindowInFront) {
   const auto escape = [this] {
     Input::Get().PressKey(Key::escape);

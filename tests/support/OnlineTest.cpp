@@ -4,6 +4,7 @@
 #include "castle/EnergyManager.h"
 #include "castle/ScienceMultipliers.h"
 #include "castle/UpgradeTimers.h"
+#include "engine/core/Time.h"
 #include "frame/AssetBundleManager.h"
 #include "state/ResourceManager.h"
 #include "state/TimerManager.h"
@@ -11,10 +12,14 @@
 namespace wk {
 
 OnlineTest::OnlineTest() {
+  Time::SetWallClock(
+      [this] { return std::chrono::duration<double>(serverTime.load().time_since_epoch()).count() + Time::RealNow(); });
   world.onFrameStart.Add([this] { http.WaitUntilIdle(); });
   for (const std::string bundle : AssetBundleManager::kBundles) Publish(bundle, bundle + ".txt", "first");
   deployment.serverLink_prod = backend.Address();
 }
+
+OnlineTest::~OnlineTest() { Time::SetWallClock({}); }
 
 void OnlineTest::Publish(const std::string& bundle, const std::string& file, const std::string& text) {
   MakePrivateFolder(folder / "served");

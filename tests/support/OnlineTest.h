@@ -22,13 +22,15 @@ namespace wk {
 class OnlineTest : public WorldTest {
  protected:
   OnlineTest();
+  ~OnlineTest() override;
 
   // Starts the managers, ending any earlier run first, and plays until all traffic has ended. They talk to the embedded
   // backend unless `deployment` names another.
   void Launch();
   // Runs frames until nothing has been sent for a few of them.
   void Settle();
-  // Moves the backend's clock only.
+  // Moves the backend's clock, and so the device's, as if the game had been closed or suspended for so long. The
+  // device's wall clock is the backend's plus the frames' real time.
   void Skip(std::chrono::seconds span) { serverTime = serverTime.load() + span; }
   // Puts a bundle on the backend that holds one file.
   void Publish(const std::string& bundle, const std::string& file, const std::string& text);

@@ -35,8 +35,10 @@ void AddEnergy(const Menu& menu, Node bar) {
   manager.energyAnimator = energy.Add<Animator>("menu-energy");
 
   const Node tooltip = AddTooltip(energy).Named("EnergyTooltip").Width(330).At(Align::top, {0, -72}).Hidden();
-  AddLabel(tooltip, {"MainMenuInterface", "next_energy"}, Style::note);
-  manager.energyTooltipText = AddAmount(tooltip, "icons/time").Aligned(Align::centre)["Label"].Named("Countdown");
+  manager.energyTooltipNote = AddLabel(tooltip, {}, Style::note).Named("Note");
+  const Node countdown = AddAmount(tooltip, "icons/time").Aligned(Align::centre);
+  manager.energyTooltipCountdown = countdown;
+  manager.energyTooltipText = countdown["Label"].Named("Countdown");
   manager.energyTooltip = tooltip;
 }
 

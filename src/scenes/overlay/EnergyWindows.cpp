@@ -43,9 +43,9 @@ Node AddEnergyRestore(Node canvas, SingletoneCanvasManager& overlay) {
   AddIcon(trade, "ui/arrow-right", 80);
   overlay.energyText = AddFigure(trade, "icons/energy")["Label"].Named("FullEnergy");
   AddLabel(window.body, {"SingletoneModals", "energy_restore_text"}, Style::message);
-  AddButton(AddShortageButtons(window.body), {"SingletoneModals", "drink"})
-      .Named("UsePotion")
-      .OnClick(overlay, &SingletoneCanvasManager::UseEnergyPotion);
+  const Node use = AddButton(AddShortageButtons(window.body), {}).Named("UsePotion").Width(400);
+  use.OnClick(overlay, &SingletoneCanvasManager::UseEnergyPotion);
+  overlay.usePotionText = use["Label"];
   return window.root;
 }
 
