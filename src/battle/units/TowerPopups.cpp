@@ -41,7 +41,8 @@ std::string BuildStatText(StatType stat, float value) {
     case StatType::crit: return StatText(value, true) + "%";
     case StatType::slow:
     case StatType::sick: return StatText(value * 100, false) + "%";
-    case StatType::mine_mult: return StatText(value * 100 - 100, true) + "%";
+    // The whole yield, as the tower panel and the arsenal write it.
+    case StatType::mine_mult: return StatText(value * 100, true) + "%";
     default: return StatText(value, false);
   }
 }
@@ -98,7 +99,7 @@ void SkillPopup::UpdatePopup() {
 
 std::string SkillPopup::SkillValue(const Skill& shown) {
   using enum Skill::SkillType;
-  if (shown.skillType == add_air_attack || shown.skillType == area_burn) return {};
+  if (!shown.HasFactor()) return {};
   if (shown.skillType == mining_resource) {
     static constexpr std::array kKeys{"mined_wood",   "mined_stone",   "mined_iron",
                                       "mined_sulfur", "mined_crystal", "mined_gem"};
