@@ -13,10 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/CustomUtilies.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
 #include "state/PriceRow.h"
+#include "state/config/Settings.h"
 
 namespace wk {
 namespace {
@@ -49,6 +51,19 @@ std::string BuildStatText(StatType stat, float value) {
 
 std::string SignedPercent(float percent) { return (percent < 0 ? "" : "+") + FloatText(percent) + "%"; }
 
+// "Gold 20, Stone 3": what the pool lacks of a price.
+std::string Shortfall(const Resource& price, const Resource& pool) {
+  std::string missing;
+  for (const ResourceType material : kMaterials) {
+    const float lack = price[material] - pool[material];
+    if (lack <= 0) continue;
+    if (!missing.empty()) missing += ", ";
+    missing += Localize("Resources", DataManager::setting->resourceDatas[material].resourceName_key) + " " +
+               CustomUtilies::FormatNumText(lack, true);
+  }
+  return missing;
+}
+
 void SetupMineItem(Resource& factors, const TileObject& tile) {
   if (!IsMined(tile.resourceType)) return;
   factors[ToMaterial(tile.resourceType)] = SelectedTower().IncomeMult() * tile.mineBonus;
@@ -74,7 +89,13 @@ void BuildPopup::UpdatePopup() {
 void UpgradePopup::UpdatePopup() {
   const Tower& tower = SelectedTower();
   if (tower.level == Tower::kLastLevel) return;
-  price->Show(BuildManager::Price(*tower.setting, tower.level + 1), DataManager::instance->resourcesForMission);
+  const Resource cost = BuildManager::Price(*tower.setting, tower.level + 1);
+  const Resource& pool = DataManager::instance->resourcesForMission;
+  price->Show(cost, pool);
+  // A second tap on a level that the pool cannot pay for only closes this.
+  hint->text = BuildManager::CanAfford(cost)
+                   ? Localize("GameplayUI", "upgrade_hint")
+                   : Localize("GameplayUI", "upgrade_short", {{"<missing>", Shortfall(cost, pool)}});
 }
 
 void UpgradePopupUpdater::OnEnable() {

@@ -18,6 +18,7 @@ namespace {
 using PopupType = PopupManager::PopupType;
 
 constexpr float kUnusableAlpha = 0.25f;
+constexpr float kShortAlpha = 0.5f;
 
 void TogglePopup(const BattlePopup& popup, PopupType type) {
   if (popup.popup->ActiveSelf()) return PopupManager::instance->ClosePopup();
@@ -46,7 +47,10 @@ void UpgradePanel::UpdateItem() {
   towerName->text = Localize("Fortifications", tower->setting->towerName_key) + " " + Localize("GameplayUI", "39") +
                     " " + std::to_string(tower->level + 1);
   canUpgrade = BuildManager::CanUpgrade(*tower);
-  SetUsable(*upgradeButtonGroup, tower->level < Tower::kLastLevel);
+  const bool final = tower->level == Tower::kLastLevel;
+  SetUsable(*upgradeButtonGroup, !final);
+  // A level that the pool cannot pay for still shows its price at a tap, but looks out of reach.
+  if (!final && !canUpgrade) upgradeButtonGroup->alpha = kShortAlpha;
   Show(*tower);
 }
 
@@ -107,7 +111,7 @@ void UpgradeTowerPanel::ShowIncrements(bool show) {
 void UpgradeTowerPanel::SetUpgradeSelected(bool selected) {
   upgradeSelected = selected;
   ShowIncrements(selected);
-  upgradeButtonImage->sprite = selected ? selectedCanUpSprite : upSprite;
+  upgradeButtonImage->sprite = selected && canUpgrade ? selectedCanUpSprite : upSprite;
   upgradeBar->UpdateBar(selected);
 }
 

@@ -161,6 +161,29 @@ TEST_F(TowerPanelsTest, ALevelsGainLeadsToTheNextLevelsFigure) {
   }
 }
 
+TEST_F(TowerPanelsTest, AnUpgradeThePoolCannotPayForSaysWhatIsMissingAndLooksOutOfReach) {
+  const TowerSetting& archer = Kind<TowerSetting>("archer");
+  Place(archer);
+  Resource short_ = archer.price[1];
+  short_.gold -= 20;
+  SetPool(short_);
+  UpgradeTowerPanel& panel = *UpgradeTowerPanel::instance;
+  EXPECT_LT(panel.upgradeButtonGroup->alpha, 1);
+  game.Tap("Upgrade");
+  game.Until("UpgradePopup", 1);
+  const std::string hint = PopupManager::instance->upgrade->hint->text;
+  EXPECT_NE(hint.find("Gold 20"), std::string::npos) << hint;
+  EXPECT_EQ(hint.find("Wood"), std::string::npos) << "the pool has all the wood it needs";
+  EXPECT_EQ(panel.upgradeButtonImage->sprite, panel.upSprite) << "the button does not light up for a second tap";
+
+  ResourceManager::instance->AddMissionResources({.gold = 20}, false);
+  EXPECT_EQ(panel.upgradeButtonGroup->alpha, 1);
+  EXPECT_EQ(panel.upgradeButtonImage->sprite, panel.selectedCanUpSprite);
+  EXPECT_EQ(PopupManager::instance->upgrade->hint->text, Localize("GameplayUI", "upgrade_hint"));
+  game.Tap("Upgrade");
+  EXPECT_EQ(tower->level, 1);
+}
+
 TEST_F(TowerPanelsTest, ThePopupsShowWhatAKindDoesWhatATowerMinesAndWhatItReturns) {
   TowerSetting &archer = Plain("archer"), &frost = Plain("frost"), &mine = Plain("mine");
   BuildManager::instance->towerStatMods[&archer].damageMult = 1.25f;
