@@ -1,6 +1,7 @@
 #include "battle/units/TowerPopups.h"
 
 #include <array>
+#include <cmath>
 
 #include "battle/flow/GameManager.h"
 #include "battle/flow/PopupManager.h"
@@ -13,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/CustomUtilies.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
@@ -51,15 +51,18 @@ std::string BuildStatText(StatType stat, float value) {
 
 std::string SignedPercent(float percent) { return (percent < 0 ? "" : "+") + FloatText(percent) + "%"; }
 
-// "Gold 20, Stone 3": what the pool lacks of a price.
+// "Gold 20, Stone 3": what the pool lacks of a price. Rounded up in the steps of the rule of tenths, since the pool is
+// shown rounded down.
 std::string Shortfall(const Resource& price, const Resource& pool) {
+  constexpr float kFloatNoise = 0.001f;
   std::string missing;
   for (const ResourceType material : kMaterials) {
     const float lack = price[material] - pool[material];
     if (lack <= 0) continue;
+    const float step = lack >= 10 ? 1 : 0.1f;
     if (!missing.empty()) missing += ", ";
     missing += Localize("Resources", DataManager::setting->resourceDatas[material].resourceName_key) + " " +
-               CustomUtilies::FormatNumText(lack, true);
+               FloatText(std::ceil(lack / step - kFloatNoise) * step);
   }
   return missing;
 }

@@ -164,8 +164,8 @@ TEST_F(TowerPanelsTest, ALevelsGainLeadsToTheNextLevelsFigure) {
 TEST_F(TowerPanelsTest, AnUpgradeThePoolCannotPayForSaysWhatIsMissingAndLooksOutOfReach) {
   const TowerSetting& archer = Kind<TowerSetting>("archer");
   Place(archer);
-  Resource short_ = archer.price[1];
-  short_.gold -= 20;
+  Resource short_ = BuildManager::Price(archer, 1);
+  short_.gold -= 19.6f;  // the top bar shows the pool rounded down, and so 20 short
   SetPool(short_);
   UpgradeTowerPanel& panel = *UpgradeTowerPanel::instance;
   EXPECT_LT(panel.upgradeButtonGroup->alpha, 1);
