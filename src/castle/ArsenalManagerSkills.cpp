@@ -126,7 +126,7 @@ void ArsenalManager::ShowSkillPopup(const Skill& skill, const BuildScienceSettin
       Localize("Arsenal", "6", {{"<lvl>", level}, {"<building>", Localize("Buildings", buildingSetting.itemName_key)}});
   skillPopupIcon->sprite = skill.icon;
   skillPopupDescription->text = Localize("Enhancements", skill.skillDescription_key);
-  skillPopupValue->text = skill.value == 0 ? "" : "x" + FloatText(skill.value);
+  skillPopupValue->text = !skill.HasFactor() || skill.value == 0 ? "" : "x" + FloatText(skill.value);
 }
 
 void ArsenalManager::SetTowerSkill(int skillIndex) {

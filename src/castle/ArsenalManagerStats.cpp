@@ -88,7 +88,9 @@ void ArsenalManager::AddStat(StatType type, float amount, float increment) {
     increment = -increment;
   }
   const std::string gain = increment == 0 ? "" : (increment > 0 ? "+" : "") + text(increment);
-  statItems.emplace_back(statItemPref.Instantiate<StatsItem>(*statParent))->Show(type, text(amount), gain);
+  // The summary names what an aura leaves of speed or health; here the figure is what it takes.
+  statItems.emplace_back(statItemPref.Instantiate<StatsItem>(*statParent))
+      ->Show(type, text(amount), gain, TakenNameKey(type));
 }
 
 void ArsenalManager::UpdatePricePopup(int towerLevel) { price->Show(CurrentTower().price.at(towerLevel)); }

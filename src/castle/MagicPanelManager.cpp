@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "battle/flow/SpellManager.h"
 #include "castle/Loadout.h"
 #include "frame/AudioManager.h"
 #include "frame/LocalizationManager.h"
@@ -63,10 +66,12 @@ void MagicPanelManager::SetLearnedSpells() {
 }
 
 void MagicPanelManager::UpdateTopTexts() {
-  const Settings& settings = *DataManager::setting;
-  learnedSpellsCountText->text =
-      fmt::format("{}: {}/{}", Localize("Magic", "3"), allPlayerSpells.size(), settings.spellSettingsDict.size());
-  totalManaText->text = std::to_string(settings.maxMana);
+  // The slotted spells are learned too; and the pool is the battle's, after research.
+  const auto slotted =
+      std::ranges::count_if(DataManager::instance->battleSpellList, [](int spell) { return spell >= 0; });
+  learnedSpellsCountText->text = fmt::format("{}: {}/{}", Localize("Magic", "3"), std::ssize(allPlayerSpells) + slotted,
+                                             DataManager::setting->spellSettingsDict.size());
+  totalManaText->text = std::to_string(SpellManager::ManaCap());
 }
 
 void MagicPanelManager::UpdateBattleSlots() {
@@ -188,7 +193,8 @@ void MagicPanelManager::AddElementalStat(Element element, float value) {
 void MagicPanelManager::AddModStat(StatType type, float power, float duration) {
   const bool ticks = type == StatType::tick_damage;
   const std::string strength = ticks ? FloatText(power) : fmt::format("{}%", RoundToInt((1 - power) * 100));
-  AddStatsItem().Show(type, fmt::format("{}/{}{}", strength, FloatText(duration), Localize("Magic", "12")));
+  AddStatsItem().Show(type, fmt::format("{}/{}{}", strength, FloatText(duration), Localize("Magic", "12")), {},
+                      TakenNameKey(type));
 }
 
 void MageGuildButton::OpenMageGuild() {

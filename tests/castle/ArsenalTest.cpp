@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "castle/ArsenalCustomization.h"
 #include "castle/ArsenalManager.h"
 #include "engine/ui/Button.h"
@@ -70,6 +74,43 @@ TEST_F(ArsenalTest, FiguresAreWrittenByTheirKind) {
     arsenal().AddStat(type, amount, increment);
     EXPECT_EQ(arsenal().statItems.back()->value->text + " " + arsenal().statItems.back()->increment->text, shown);
   }
+}
+
+// The summary says what an aura leaves of an enemy's speed or health, the details what it takes.
+TEST_F(ArsenalTest, WhatAnAuraLeavesAndWhatItTakesGoByNamesOfTheirOwn) {
+  const auto& towers = DataManager::setting->towerSettings;
+  for (const char* id : {"frost", "crypt"}) {
+    const TowerSetting& kind = DataManager::setting->catalog.At<TowerSetting>(id);
+    SetLevel(*kind.buildScienceSetting, 0);
+    data().arsenalTowerOpenIndex = static_cast<int>(std::ranges::find(towers, &kind) - towers.begin());
+    Open("Arsenal");
+    const std::string left = arsenal().scrollStatItems[1]->text->text;
+    const std::string leftValue = arsenal().scrollStatItems[1]->value->text;
+    game.Tap("More");
+    const float power = kind.modEffectDict.at(kind.supportType).modPower[0];
+    EXPECT_EQ(leftValue, fmt::format("{}%", RoundToInt(power * 100)));
+    EXPECT_EQ(arsenal().statItems[1]->value->text, fmt::format("{}%", RoundToInt(100 - power * 100)));
+    EXPECT_NE(arsenal().statItems[1]->text->text, left) << id;
+    Play("tap Deselect\nwait 1");
+    Close("Arsenal");
+  }
+}
+
+TEST_F(ArsenalTest, AnEnhancementShowsAFactorOnlyWhereItHasOne) {
+  Open("Arsenal");
+  int flyers = 0;
+  for (const TowerSetting* tower : DataManager::setting->towerSettings) {
+    for (const Skill& skill : tower->skill) {
+      if (skill.skillType != Skill::SkillType::add_air_attack) continue;
+      arsenal().ShowSkillPopup(skill, *tower->buildScienceSetting, 1);
+      EXPECT_EQ(arsenal().skillPopupValue->text, "") << skill.skillName_key;
+      ++flyers;
+    }
+  }
+  EXPECT_EQ(flyers, 3);
+  const TowerSetting& frost = DataManager::setting->catalog.At<TowerSetting>("frost");
+  arsenal().ShowSkillPopup(frost.skill[0], *frost.buildScienceSetting, 1);
+  EXPECT_EQ(arsenal().skillPopupValue->text, "x1.5");
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "battle/flow/CastlePanel.h"
 #include "battle/flow/SpellItem.h"
 #include "battle/units/BuildManager.h"
@@ -6,7 +10,10 @@
 #include "battle/units/Tower.h"
 #include "castle/Loadout.h"
 #include "castle/MagicPanelManager.h"
+#include "castle/ScienceMultipliers.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "frame/LocalizationManager.h"
 #include "state/config/SpellSetting.h"
 #include "state/config/TowerSetting.h"
 #include "support/CastleTest.h"
@@ -42,6 +49,32 @@ TEST_F(MageGuildTest, SpellsMoveBetweenTheBookAndTheOpenSlots) {
   EXPECT_FALSE(game.Sees("Move"));
   EXPECT_FALSE(PutInLoadout(*spells[2])) << "it is in a slot already";
   EXPECT_FALSE(PutInLoadout(DataManager::setting->catalog.At<SpellSetting>("plague"))) << "no shrine has taught it";
+}
+
+TEST_F(MageGuildTest, TheHeaderCountsTheLearnedSpellsAndShowsTheBattlesManaAndTheRowsSayWhatTheSpellTakes) {
+  game.Tap("MagicButton");
+  game.Tap("Mage Guild Info/Close");
+  SetLevel(Building("mage-guild"), 0);
+  SetLevel(Building("shrine-ice"), 1);
+  SetLevel(Building("shrine-fire"), 0);
+  ScienceMultipliers::instance->manapulMult = 1.2f;
+  Open("Magic");
+  MagicPanelManager& magic = *MagicPanelManager::instance;
+  game.Tap("Spell0");
+  game.Tap("Move");
+  Close("Magic");
+  Open("Magic");
+  const auto all = DataManager::setting->spellSettingsDict.size();
+  EXPECT_EQ(magic.learnedSpellsCountText->text, fmt::format("{}: 3/{}", Localize("Magic", "3"), all));
+  EXPECT_EQ(magic.totalManaText->text, std::to_string(RoundToInt(1.2f * DataManager::setting->maxMana)));
+
+  const SpellSetting& frostbite = DataManager::setting->catalog.At<SpellSetting>("frostbite");
+  const auto listed = std::ranges::find(magic.allPlayerSpells, &frostbite) - magic.allPlayerSpells.begin();
+  game.Tap(listed < std::ssize(magic.allPlayerSpells) ? "Spell" + std::to_string(listed) : "Loadout/Slot0");
+  const StatsItem& slowing = *magic.statsItemList.back();
+  EXPECT_TRUE(slowing.value->text.starts_with("70%/")) << "it takes 70% of the speed";
+  const std::string& leftOfSpeed = DataManager::setting->statIconData[StatType::slow].nameIndex;
+  EXPECT_NE(slowing.text->text, Localize("Specifications", leftOfSpeed)) << "the tower panels' name for what is left";
 }
 
 TEST_F(MageGuildTest, AllThatIsTappedTogetherInTheCastleArrivesInTheNextBattle) {

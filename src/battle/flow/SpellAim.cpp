@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/triggers/Triggers.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Ui.h"
 
 namespace wk {
@@ -48,6 +49,7 @@ void SpellManager::StartSpellAim(const SpellSetting& spell) {
   AimAlongRoad();
   if (spell.spellControlType == SpellControlType::no_aim) return DoCastSpell(spell);
 
+  if (spell.spellControlType == SpellControlType::point) AimInSight();
   ShowDistance(true);
   ShowSplash(spell.spellControlType == SpellControlType::point);
   ShowLine(spell.spellControlType == SpellControlType::line);
@@ -60,6 +62,21 @@ void SpellManager::AimAlongRoad() {
   const float reach = Enemy::kTileSize * (curSpellSetting->distance + kCastleRadius);
   spellAngle = DefaultAngle();
   spellPoint = PositionInCircumference(Owner().Position(), reach, spellAngle);
+}
+
+// The road may lead out of the picture or under the interface, and a plain tap casts at the first aim: so that aim is
+// the nearest point in range where the whole splash can be seen.
+void SpellManager::AimInSight() {
+  if (!aimView || !Camera::main) return;
+  const Rect screen = aimView->ScreenRect();
+  const Vec2 corner = Camera::main->ScreenToWorld(screen.min), opposite = Camera::main->ScreenToWorld(screen.max);
+  const Vec2 splash = Spell::AreaRadius(*curSpellSetting) * Vec2{1, 0.5f};
+  const Rect sight{glm::min(corner, opposite) + splash, glm::max(corner, opposite) - splash};
+  const Rect range = Rect::Around(Owner().Position(), kRangePerTile * (curSpellSetting->distance + kCastleRadius));
+  const Rect allowed = sight.Intersection(range);
+  if (sight.Empty() || allowed.Empty()) return;
+  spellPoint = glm::clamp(spellPoint, allowed.min, allowed.max);
+  spellAngle = AngleToTarget(spellPoint);
 }
 
 Routine SpellManager::DragAimCor() {

@@ -9,6 +9,7 @@
 
 namespace wk {
 
+class Box;
 class Enemy;
 class LineRenderer;
 class Spell;
@@ -34,6 +35,7 @@ class SpellManager : public Component {
   Handle<Trigger> distanceCollider;                       // grows with the range indicator
   Handle<SpellVisualEffect> distanceEffect, splashRadiusEffect, lineEffect;
   Handle<LineRenderer> lineBand, lineArrows;  // of the line indicator, along its x axis
+  Handle<Box> aimView;                        // where the interface leaves the field in sight while a spell is aimed
 
   std::vector<const SpellSetting*> spellList;
   int maxMana = 0;  // before research
@@ -97,6 +99,7 @@ class SpellManager : public Component {
  private:
   void ShowIndicator(SpellVisualEffect& indicator, bool show);
   void AimAlongRoad();
+  void AimInSight();
   void HideAim();
   void DropAim();
   Routine DragAimCor();

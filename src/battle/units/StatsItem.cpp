@@ -49,4 +49,9 @@ StatType ModStat(ModType type) {
 
 StatType AuraStat(const TowerSetting& kind) { return ModStat(kind.supportType); }
 
+const char* TakenNameKey(StatType stat) {
+  if (stat == StatType::slow) return "25";
+  return stat == StatType::sick ? "26" : nullptr;
+}
+
 }  // namespace wk

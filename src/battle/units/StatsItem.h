@@ -34,5 +34,8 @@ std::string StatText(float value, bool tenths);
 StatType ModStat(ModType type);
 // The stat that shows the power of a support tower's aura.
 StatType AuraStat(const TowerSetting& kind);
+// Speed and health are shown either as what an effect leaves of them, under the stat's own name, or as what it takes,
+// under this name of "Specifications"; null for the stats that are not shown so.
+const char* TakenNameKey(StatType stat);
 
 }  // namespace wk

@@ -1,6 +1,7 @@
 #include "battle/units/TowerPopups.h"
 
 #include <array>
+#include <cmath>
 
 #include "battle/flow/GameManager.h"
 #include "battle/flow/PopupManager.h"
@@ -17,6 +18,7 @@
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
 #include "state/PriceRow.h"
+#include "state/config/Settings.h"
 
 namespace wk {
 namespace {
@@ -41,12 +43,29 @@ std::string BuildStatText(StatType stat, float value) {
     case StatType::crit: return StatText(value, true) + "%";
     case StatType::slow:
     case StatType::sick: return StatText(value * 100, false) + "%";
-    case StatType::mine_mult: return StatText(value * 100 - 100, true) + "%";
+    // The whole yield, as the tower panel and the arsenal write it.
+    case StatType::mine_mult: return StatText(value * 100, true) + "%";
     default: return StatText(value, false);
   }
 }
 
 std::string SignedPercent(float percent) { return (percent < 0 ? "" : "+") + FloatText(percent) + "%"; }
+
+// "Gold 20, Stone 3": what the pool lacks of a price. Rounded up in the steps of the rule of tenths, since the pool is
+// shown rounded down.
+std::string Shortfall(const Resource& price, const Resource& pool) {
+  constexpr float kFloatNoise = 0.001f;
+  std::string missing;
+  for (const ResourceType material : kMaterials) {
+    const float lack = price[material] - pool[material];
+    if (lack <= 0) continue;
+    const float step = lack >= 10 ? 1 : 0.1f;
+    if (!missing.empty()) missing += ", ";
+    missing += Localize("Resources", DataManager::setting->resourceDatas[material].resourceName_key) + " " +
+               FloatText(std::ceil(lack / step - kFloatNoise) * step);
+  }
+  return missing;
+}
 
 void SetupMineItem(Resource& factors, const TileObject& tile) {
   if (!IsMined(tile.resourceType)) return;
@@ -73,7 +92,13 @@ void BuildPopup::UpdatePopup() {
 void UpgradePopup::UpdatePopup() {
   const Tower& tower = SelectedTower();
   if (tower.level == Tower::kLastLevel) return;
-  price->Show(BuildManager::Price(*tower.setting, tower.level + 1), DataManager::instance->resourcesForMission);
+  const Resource cost = BuildManager::Price(*tower.setting, tower.level + 1);
+  const Resource& pool = DataManager::instance->resourcesForMission;
+  price->Show(cost, pool);
+  // A second tap on a level that the pool cannot pay for only closes this.
+  hint->text = BuildManager::CanAfford(cost)
+                   ? Localize("GameplayUI", "upgrade_hint")
+                   : Localize("GameplayUI", "upgrade_short", {{"<missing>", Shortfall(cost, pool)}});
 }
 
 void UpgradePopupUpdater::OnEnable() {
@@ -98,7 +123,7 @@ void SkillPopup::UpdatePopup() {
 
 std::string SkillPopup::SkillValue(const Skill& shown) {
   using enum Skill::SkillType;
-  if (shown.skillType == add_air_attack || shown.skillType == area_burn) return {};
+  if (!shown.HasFactor()) return {};
   if (shown.skillType == mining_resource) {
     static constexpr std::array kKeys{"mined_wood",   "mined_stone",   "mined_iron",
                                       "mined_sulfur", "mined_crystal", "mined_gem"};

@@ -30,6 +30,7 @@ class BuildPopup : public BattlePopup {
 class UpgradePopup : public BattlePopup {
  public:
   Handle<PriceRow> price;
+  Handle<Text> hint;  // what the next tap on the upgrade button will do
 
   void UpdatePopup() override;
 };

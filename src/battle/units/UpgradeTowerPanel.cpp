@@ -18,8 +18,7 @@ namespace {
 using PopupType = PopupManager::PopupType;
 
 constexpr float kUnusableAlpha = 0.25f;
-// A smaller gain is shown in hundredths, rather than as nought.
-constexpr float kSmallestTenth = 0.0995f;
+constexpr float kShortAlpha = 0.5f;
 
 void TogglePopup(const BattlePopup& popup, PopupType type) {
   if (popup.popup->ActiveSelf()) return PopupManager::instance->ClosePopup();
@@ -48,7 +47,10 @@ void UpgradePanel::UpdateItem() {
   towerName->text = Localize("Fortifications", tower->setting->towerName_key) + " " + Localize("GameplayUI", "39") +
                     " " + std::to_string(tower->level + 1);
   canUpgrade = BuildManager::CanUpgrade(*tower);
-  SetUsable(*upgradeButtonGroup, tower->level < Tower::kLastLevel);
+  const bool final = tower->level == Tower::kLastLevel;
+  SetUsable(*upgradeButtonGroup, !final);
+  // A level that the pool cannot pay for still shows its price at a tap, but looks out of reach.
+  if (!final && !canUpgrade) upgradeButtonGroup->alpha = kShortAlpha;
   Show(*tower);
 }
 
@@ -87,16 +89,18 @@ void UpgradeTowerPanel::Show(const Tower& tower) {
 
 void UpgradeTowerPanel::AddStat(int index, StatType statType, const TowerSetting& setting, int level) {
   const bool weakens = statType == StatType::slow || statType == StatType::sick;
-  const bool isTime = statType == StatType::lock_speed;
   const float scale = weakens || statType == StatType::mine_mult ? 100 : 1;
   const char* unit = scale > 1 || statType == StatType::crit ? "%" : "";
 
-  const float current = StatAt(setting, statType, level) * scale;
-  const float next = level < Tower::kLastLevel ? StatAt(setting, statType, level + 1) * scale : current;
-  const float gain = weakens || isTime ? current - next : next - current;
-  const float research = BuildManager::instance->towerStatMods[&setting].Of(statType);
-  stats.at(index)->Show(statType, StatText(current * research, false) + unit,
-                        gain > 0 ? (isTime ? "-" : "+") + StatText(gain, gain >= kSmallestTenth) + unit : "",
+  // The gain is that of the shown figure, research and all, and as finely written. What an aura leaves of speed or
+  // health, and an aiming time, fall as the tower grows stronger.
+  const float factor = BuildManager::instance->towerStatMods[&setting].Of(statType) * scale;
+  const float current = StatAt(setting, statType, level) * factor;
+  const float next = level < Tower::kLastLevel ? StatAt(setting, statType, level + 1) * factor : current;
+  const bool falls = weakens || statType == StatType::lock_speed;
+  const float gain = falls ? current - next : next - current;
+  stats.at(index)->Show(statType, StatText(current, false) + unit,
+                        gain > 0 ? (falls ? "-" : "+") + StatText(gain, false) + unit : "",
                         statType == StatType::tick_damage ? "24" : nullptr);
 }
 
@@ -107,7 +111,7 @@ void UpgradeTowerPanel::ShowIncrements(bool show) {
 void UpgradeTowerPanel::SetUpgradeSelected(bool selected) {
   upgradeSelected = selected;
   ShowIncrements(selected);
-  upgradeButtonImage->sprite = selected ? selectedCanUpSprite : upSprite;
+  upgradeButtonImage->sprite = selected && canUpgrade ? selectedCanUpSprite : upSprite;
   upgradeBar->UpdateBar(selected);
 }
 

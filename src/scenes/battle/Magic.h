@@ -9,6 +9,7 @@
 namespace wk {
 
 class Camera;
+class SpellManager;
 class WeatherPopup;
 struct Battlefield;
 struct Hud;
@@ -16,11 +17,11 @@ struct Hud;
 // The GlobalEffectManager, with the looks of every weather.
 void BuildWeather(Object& parent, Camera& camera);
 // The SpellManager at the castle, with its aim indicators.
-void BuildSpells(Object& parent, const Battlefield& field);
+SpellManager& BuildSpells(Object& parent, const Battlefield& field);
 // The spell projectile and every spell's effects.
 std::vector<PoolManager::PoolPart> SpellPools();
 
-// The castle's page, the spell and weather popups, and the line that says how to aim.
+// The castle's page, the spell and weather popups, the line that says how to aim, and the "AimView" that it leaves.
 void BuildMagicPanels(const Hud& hud);
 // Makes a column into a weather's description.
 WeatherPopup& AddWeatherDescription(Node column);

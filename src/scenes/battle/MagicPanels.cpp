@@ -90,6 +90,8 @@ void BuildAimHint(const Hud& hud) {
   hint.plate = plate.At(Align::bottom, {0, 24}).Hidden();
   hint.icon = AddIcon(plate, {}, 64);
   hint.text = AddLabel(plate, {}, Style::name);
+  // The field between the top bar and the hint, where a spell's first aim is kept.
+  AddBox(hud.controls, "AimView").Fill({0, 80, 0, 140});
 }
 
 }  // namespace

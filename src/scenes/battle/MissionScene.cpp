@@ -4,6 +4,7 @@
 
 #include "battle/flow/GameManager.h"
 #include "battle/flow/MissionManager.h"
+#include "battle/flow/SpellManager.h"
 #include "battle/flow/TimerIndicator.h"
 #include "battle/flow/WaveGenerator.h"
 #include "battle/flow/WaveRewardGenerator.h"
@@ -43,7 +44,7 @@ void BuildMission(Object& scene) {
   BuildPools(scene, mission);
   const Battlefield field = BuildBattlefield(scene, mission);
   BuildWeather(scene, *field.camera);
-  BuildSpells(scene, field);
+  SpellManager& spells = BuildSpells(scene, field);
 
   Object& managers = scene.AddChild("Managers");
   BuildManager& builder = managers.Add<BuildManager>();
@@ -55,6 +56,7 @@ void BuildMission(Object& scene) {
   GameManager& game = managers.Add<GameManager>();
 
   const Hud hud = BuildHud(scene, *field.camera);
+  spells.aimView = hud.controls["AimView"];
   runner.timerIndicator = hud.ui.missionTimerObj->Require<TimerIndicator>();
   if (IsTestMission(mission)) BuildSpawnPanel(*hud.controls, *field.spawners.at(0));
   BuildResultWindows(hud, game);

@@ -135,7 +135,7 @@ Template HitTemplate(const SpellSetting& spell) {
 
 }  // namespace
 
-void BuildSpells(Object& parent, const Battlefield& field) {
+SpellManager& BuildSpells(Object& parent, const Battlefield& field) {
   Object& object = parent.AddChild("Spells");
   object.SetPosition(field.castle->Owner().Position());
   SpellManager& manager = object.Add<SpellManager>();
@@ -146,6 +146,7 @@ void BuildSpells(Object& parent, const Battlefield& field) {
   AddRange(manager);
   AddAimLine(manager);
   manager.splashRadiusEffect = AddIndicator(object, "Splash", "spells/aim-splash", ControlParameter::radius);
+  return manager;
 }
 
 std::vector<PoolManager::PoolPart> SpellPools() {

@@ -60,7 +60,7 @@ void AddUpgradePopup(const Hud& hud) {
   board.Add<UpgradePopupUpdater>();
   AddTitle(board, {"GameplayUI", "upgrade_price"});
   popup.price = AddAmounts(board);
-  AddHint(board, "upgrade_hint");
+  popup.hint = AddLabel(board, {}, Style::note);
 }
 
 void AddSkillPopup(const Hud& hud) {

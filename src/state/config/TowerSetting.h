@@ -64,6 +64,8 @@ struct Skill {
 
   // Whether modType means anything for this skill.
   bool ShowMod() const { return skillType == SkillType::mod_power || skillType == SkillType::mod_duration; }
+  // Whether value is a factor on one of the tower's figures, and so worth showing.
+  bool HasFactor() const { return skillType != SkillType::add_air_attack && skillType != SkillType::area_burn; }
 };
 
 // What a tower's templates are built from.

@@ -10,6 +10,7 @@
 #include "castle/ScienceMultipliers.h"
 #include "engine/input/Input.h"
 #include "engine/triggers/Trigger.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "playtest/bot/Caster.h"
@@ -101,6 +102,35 @@ TEST_F(SpellBarTest, AnAimBeginsAlongTheRoadFollowsTheMouseAndStaysInRange) {
   EXPECT_EQ(Spells().curMana, 100);
   Battle().SetGameState(GameState::lose);
   EXPECT_FALSE(Spells().distanceCollider->Live());
+}
+
+// On this map the castle's road leads out of the bottom of the picture.
+class FirstAimTest : public MagicTest {
+ protected:
+  FirstAimTest() {
+    mission = *Content().missions.at(4);
+    BeginWithoutWaves();
+  }
+};
+
+TEST_F(FirstAimTest, APointSpellsFirstAimIsWhereThePlayerCanSeeItAndAPlainTapCastsThere) {
+  const SpellSetting& spell = Kind<SpellSetting>("frostbite");
+  Spells().StartSpellAim(spell);
+  game.Frame();
+  const Vec2 aim = Spells().spellPoint;
+  EXPECT_TRUE(Spells().Reaches(spell, aim));
+  const Object& hint = *Spells().aimView->Owner().Parent()->Find("AimHint");
+  const float hintTop = Camera::main->ScreenToWorld(Box::Of(const_cast<Object&>(hint)).ScreenRect().max).y;
+  const Vec2 splash = Spell::AreaRadius(spell) * Vec2{1, 0.5f};
+  const Rect seen = Camera::main->VisibleArea();
+  EXPECT_TRUE(seen.Contains(aim - splash) && seen.Contains(aim + splash));
+  EXPECT_GT(aim.y - splash.y, hintTop) << "the hint covers none of the splash";
+
+  const Enemy& there = Dummy(aim);
+  game.Tap(Pixel(aim));
+  game.Wait(1.5);
+  EXPECT_FALSE(Spells().isCast);
+  EXPECT_LT(there.curHealth, 1000);
 }
 
 TEST_F(SpellBarTest, OnlyLiveEnemiesInRangeCanBeChosen) {

@@ -6,7 +6,9 @@
 #include "battle/units/UpgradeTowerPanel.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/LocalizationManager.h"
 #include "state/PriceRow.h"
 #include "state/ResourceManager.h"
 #include "state/config/BuildScienceSetting.h"
@@ -125,13 +127,61 @@ TEST_F(TowerPanelsTest, StatRowsShowTheValueAndTheNextLevelsGain) {
       {StatType::attack_radius, 0, "3", "+0.5"},    {StatType::attack_radius, 1, "3.5", "+0.1"},
       {StatType::attack_radius, 2, "3.6", "+0.05"}, {StatType::attack_radius, 3, "3.65", ""},
       {StatType::lock_speed, 0, "1.5", "-0.5"},     {StatType::lock_speed, 1, "1", ""},
-      {StatType::slow, 0, "80%", "+10%"},           {StatType::mine_mult, 0, "120%", "+15%"}};
+      {StatType::slow, 0, "80%", "-10%"},           {StatType::mine_mult, 0, "120%", "+15%"}};
   UpgradeTowerPanel& panel = *UpgradeTowerPanel::instance;
   for (const auto& [stat, level, value, increment] : cases) {
     panel.AddStat(0, stat, kind, level);
     EXPECT_EQ(panel.stats[0]->value->text, value);
     EXPECT_EQ(panel.stats[0]->increment->text, increment) << value;
   }
+}
+
+// The figure that an upgrade promises is the one that the next level shows, research and all.
+TEST_F(TowerPanelsTest, ALevelsGainLeadsToTheNextLevelsFigure) {
+  const auto number = [](const std::string& text) {
+    return text.empty() ? 0 : std::stof(text.substr(text.starts_with('+')));
+  };
+  const std::pair<const char*, StatType> rows[] = {{"frost", StatType::slow},
+                                                   {"crypt", StatType::sick},
+                                                   {"mine", StatType::mine_mult},
+                                                   {"archer", StatType::damage}};
+  Place(Kind<TowerSetting>("archer"));
+  UpgradeTowerPanel& panel = *UpgradeTowerPanel::instance;
+  for (const auto& [id, stat] : rows) {
+    const TowerSetting& kind = Kind<TowerSetting>(id);
+    BuildManager::TowerStatMod& research = BuildManager::instance->towerStatMods[&kind];
+    research.damageMult = 1.25f;
+    research.modPowerMult = 0.9f;
+    for (int level = 0; level < Tower::kLastLevel; ++level) {
+      panel.AddStat(0, stat, kind, level);
+      const float promised = number(panel.stats[0]->value->text) + number(panel.stats[0]->increment->text);
+      panel.AddStat(0, stat, kind, level + 1);
+      EXPECT_NEAR(promised, number(panel.stats[0]->value->text), 0.011f) << id << " at level " << level;
+    }
+  }
+}
+
+TEST_F(TowerPanelsTest, AnUpgradeThePoolCannotPayForSaysWhatIsMissingAndLooksOutOfReach) {
+  const TowerSetting& archer = Kind<TowerSetting>("archer");
+  Place(archer);
+  Resource short_ = BuildManager::Price(archer, 1);
+  short_.gold -= 19.6f;  // the top bar shows the pool rounded down, and so 20 short
+  SetPool(short_);
+  UpgradeTowerPanel& panel = *UpgradeTowerPanel::instance;
+  EXPECT_LT(panel.upgradeButtonGroup->alpha, 1);
+  game.Tap("Upgrade");
+  game.Until("UpgradePopup", 1);
+  const std::string hint = PopupManager::instance->upgrade->hint->text;
+  EXPECT_NE(hint.find("Gold 20"), std::string::npos) << hint;
+  EXPECT_EQ(hint.find("Wood"), std::string::npos) << "the pool has all the wood it needs";
+  EXPECT_EQ(panel.upgradeButtonImage->sprite, panel.upSprite) << "the button does not light up for a second tap";
+
+  ResourceManager::instance->AddMissionResources({.gold = 20}, false);
+  EXPECT_EQ(panel.upgradeButtonGroup->alpha, 1);
+  EXPECT_EQ(panel.upgradeButtonImage->sprite, panel.selectedCanUpSprite);
+  EXPECT_EQ(PopupManager::instance->upgrade->hint->text, Localize("GameplayUI", "upgrade_hint"));
+  game.Tap("Upgrade");
+  EXPECT_EQ(tower->level, 1);
 }
 
 TEST_F(TowerPanelsTest, ThePopupsShowWhatAKindDoesWhatATowerMinesAndWhatItReturns) {
@@ -141,7 +191,7 @@ TEST_F(TowerPanelsTest, ThePopupsShowWhatAKindDoesWhatATowerMinesAndWhatItReturn
   frost.modEffectDict[frost.supportType].modPower = {0.8f};
   mine.mineMult = {1.2f};
   const std::pair<const TowerSetting*, const char*> kinds[] = {
-      {&archer, "1.6 12.5 1 9 0.5 0% "}, {&frost, "80% 1.6 "}, {&mine, "20% "}};
+      {&archer, "1.6 12.5 1 9 0.5 0% "}, {&frost, "80% 1.6 "}, {&mine, "120% "}};
   BuildPopup& popup = *PopupManager::instance->build;
   for (const auto& [kind, expected] : kinds) {
     popup.setting = kind;
