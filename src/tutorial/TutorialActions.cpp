@@ -52,11 +52,10 @@ Routine TutorialManager::ShowActionStep() {
 
   // A pack that was asked for behind the loading screen gives way to the windows that the scene opens with.
   const bool early = SceneLoader::instance->Busy();
-  const int scene = SceneLoader::curSceneIndex();
   while (IsCovered()) co_await NextFrame();
   co_await RealSeconds(step.showDelay);
   while (IsCovered()) co_await NextFrame();
-  if (scene != SceneLoader::curSceneIndex() || (early && !CanShowTutorial())) co_return LeavePack();
+  if (early && !CanShowTutorial()) co_return LeavePack();
   LockViews(true);
 
   for (float waited = 0; !FindTarget(); waited += Time::RealDelta()) {

@@ -128,5 +128,19 @@ TEST_F(TutorialManagerTest, ATargetThatCannotBeShownLetsThePlayerGo) { Strand(fa
 
 TEST_F(TutorialManagerTest, ATargetCarriedOutOfSightLetsThePlayerGo) { Strand(true); }
 
+TEST_F(TutorialManagerTest, ASceneChangeTakesTheLessonOnScreenAway) {
+  Play("until Agree\ntap Agree\ntap Play");
+  game.Until([] { return Runs(Pack::build_stratogun); }, "the first lesson", 200);
+  ASSERT_TRUE(AwaitLesson(game));
+  const std::string lesson = game.TextOf("TutorialPanel/LessonText");
+  Play("do LoadLevel\nwait 3");
+  // The proving ground may introduce its own buildings meanwhile.
+  EXPECT_FALSE(Runs(Pack::build_stratogun));
+  EXPECT_FALSE(game.Sees("TutorialPanel") && game.TextOf("TutorialPanel/LessonText") == lesson);
+  Tutorial().CloseTutorialPanel();
+  EXPECT_FALSE(Runs(Pack::build_stratogun));
+  EXPECT_FALSE(Seen(Pack::build_stratogun));
+}
+
 }  // namespace
 }  // namespace wk
