@@ -1,11 +1,13 @@
 #include "campaign/Chapter.h"
 
+#include <algorithm>
 #include <array>
 
 #include "campaign/BorderDrawer.h"
 #include "campaign/LevelItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FightButtonMenu.h"
@@ -55,7 +57,14 @@ std::string Chapter::Name() const { return NameOf(*setting); }
 
 Object& Chapter::ZoomPoint() const { return MenuManager::IsTabletScreen() ? *zoomPoint_tablet : *zoomPoint; }
 
-float Chapter::ZoomValue() const { return MenuManager::IsTabletScreen() ? zoomValue_tablet : zoomValue; }
+// The tablet's zoom is made for 4:3; a narrower window keeps that width in view, or it would cut the chapter's missions
+// off, and a chapter cannot be dragged. The flags keep the size that they have on a tablet.
+float Chapter::ZoomValue() const {
+  constexpr float kTabletAspect = 4 / 3.f;
+  return FlagZoom() * std::max(1.f, kTabletAspect * Screen::Get().Size().y / Screen::Get().Size().x);
+}
+
+float Chapter::FlagZoom() const { return MenuManager::IsTabletScreen() ? zoomValue_tablet : zoomValue; }
 
 void Chapter::UpdateChapter() {
   const int index = setting->chapterIndex;
@@ -83,7 +92,7 @@ void Chapter::SetupLevels() {
   }
   maxChapterLevel = minChapterLevel + std::ssize(levelItems) - 1;
 
-  const float scale = ZoomValue() * menu.missionFlagSizeMult * (MenuManager::IsTabletScreen() ? kTabletFlagScale : 1);
+  const float scale = FlagZoom() * menu.missionFlagSizeMult * (MenuManager::IsTabletScreen() ? kTabletFlagScale : 1);
   for (int position = 0; position < std::ssize(levelItems); ++position) {
     LevelItem& flag = *levelItems[position];
     flag.Owner().localScale = {scale, scale};

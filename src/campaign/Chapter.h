@@ -56,6 +56,7 @@ class Chapter : public Component {
   // For the shape of this screen.
   Object& ZoomPoint() const;
   float ZoomValue() const;
+  float FlagZoom() const;
 
   void UpdateChapter();
   // The chapters before this one must have been set up.

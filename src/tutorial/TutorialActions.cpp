@@ -35,18 +35,13 @@ constexpr Vec2 kCameraBesideTower{6.25f, 3.2f};
 constexpr Vec2 kCameraBesideCastle{-5, 3.2f};
 // World units around a world button that must be on the screen.
 constexpr Vec2 kWorldButtonRoom{2.5f, 3};
+// World units around a close-up's highlight that must be on the screen as well, for its frame and its pointer.
+constexpr float kCloseUpRoom = 1;
 
 // By the loading screen or a global window.
 bool IsCovered() { return SceneLoader::instance->Busy() || !SingletoneCanvasManager::instance->PanelsIsClosed(); }
 
 bool GetsCloseUp(ActionObjectType type) { return type == tower_slot || type == tower || type == castle; }
-
-// As near as the map's bounds allow.
-void MoveCamera(Vec2 position, float size) {
-  CameraScroller& scroller = *CameraScroller::instance;
-  scroller.cam->orthographicSize = std::min(size, scroller.fovMinMax.y);
-  scroller.Pan(position - scroller.Owner().Position());
-}
 
 }  // namespace
 
@@ -57,21 +52,35 @@ Routine TutorialManager::ShowActionStep() {
 
   // A pack that was asked for behind the loading screen gives way to the windows that the scene opens with.
   const bool early = SceneLoader::instance->Busy();
-  const int scene = SceneLoader::curSceneIndex();
   while (IsCovered()) co_await NextFrame();
   co_await RealSeconds(step.showDelay);
   while (IsCovered()) co_await NextFrame();
-  if (scene != SceneLoader::curSceneIndex() || (early && !CanShowTutorial())) co_return LeavePack();
+  if (early && !CanShowTutorial()) co_return LeavePack();
   LockViews(true);
 
   for (float waited = 0; !FindTarget(); waited += Time::RealDelta()) {
     if (waited > kTargetPatience) {
-      Log::Error("The tutorial found no '{}' for {} step_{}", step.actionObjectName, Pack().id, curItem);
-      co_return LeavePack();
+      LoseTarget();
+      co_return;
     }
     co_await NextFrame();
   }
   ShowLesson();
+}
+
+// A lesson that points at what cannot be tapped would hold the player under its shade for good.
+void TutorialManager::LoseTarget() {
+  const char* const trouble = Target() ? "cannot show" : "found no";
+  Log::Error("The tutorial {} '{}' for {} step_{}", trouble, Step().actionObjectName, Pack().id, curItem);
+  LeavePack();
+}
+
+// The side panel or a resized window may move the camera, and a highlight off the screen could never be tapped.
+void TutorialManager::WatchTarget() {
+  if (!Target()) return;
+  BringTargetIntoView();
+  outOfSight_ = TargetInSight() ? 0 : outOfSight_ + Time::RealDelta();
+  if (outOfSight_ > kTargetPatience) LoseTarget();
 }
 
 // True as well for a step that points at nothing.
@@ -89,7 +98,7 @@ bool TutorialManager::FindTarget() {
     tempCameraPosition_ = Camera::main->Owner().Position();
   }
   BringTargetIntoView();
-  return TargetRect().has_value();
+  return TargetInSight();
 }
 
 const Object* TutorialManager::Target() const {
@@ -113,13 +122,18 @@ void TutorialManager::BringTargetIntoView() {
     if (ScrollView* view = target.GetInParents<ScrollView>(); view && !whole) view->Show(*buttonRect);
     return;
   }
+  // Outside a battle the world holds still; whatever is not in sight there is given up.
+  if (!CameraScroller::instance) return;
+  CameraScroller& scroller = *CameraScroller::instance;
   const Camera& camera = *Camera::main;
   const Rect room = Rect::Around(target.Position(), kWorldButtonRoom);
   if (GetsCloseUp(type)) {
     const Vec2 beside = type == ActionObjectType::castle ? kCameraBesideCastle : kCameraBesideTower;
-    MoveCamera(target.Position() + beside, kCloseUpSize);
+    const Rect highlight = HighlightInWorld();
+    scroller.Frame(target.Position() + beside, kCloseUpSize,
+                   {highlight.min - kCloseUpRoom, highlight.max + kCloseUpRoom});
   } else if (camera.VisibleArea().Intersection(room) != room) {
-    MoveCamera(target.Position(), camera.orthographicSize);
+    scroller.Frame(target.Position(), camera.orthographicSize, room);
   }
 }
 
@@ -145,6 +159,7 @@ void TutorialManager::ShowLesson() {
   maskRect->Owner().SetActive(points);
   buttonNextStep_panel->SetEnabled(!points);
   highlighted_ = {};
+  outOfSight_ = 0;
   textBoxRect->LayoutNow();
 }
 
@@ -165,7 +180,9 @@ void TutorialManager::ResumeTime() {
 void TutorialManager::RestoreCamera() {
   const float size = std::exchange(tempCameraSize_, 0);
   const bool stays = Step().actionObjectType == button_next_step && GetsCloseUp(Step().TargetType());
-  if (size > 0 && !stays && CameraScroller::instance) MoveCamera(tempCameraPosition_, size);
+  if (size > 0 && !stays && CameraScroller::instance) {
+    CameraScroller::instance->Frame(tempCameraPosition_, size, Rect::Around(tempCameraPosition_, {0, 0}));
+  }
 }
 
 void TutorialManager::DoAction() {

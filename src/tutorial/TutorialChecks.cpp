@@ -50,9 +50,11 @@ bool AskIf(bool due, TutorialPackType type) {
 
 }  // namespace
 
+// The story is marked as seen once its gift is in hand, so that a game closed in the middle of it tells it again. One
+// that is refused is marked at once, and never shown.
 bool TutorialManager::CheckShowIntro() {
   if (!AskIf(true, intro)) return false;
-  MarkCompleted(static_cast<int>(intro));
+  if (curPack != static_cast<int>(intro)) MarkCompleted(static_cast<int>(intro));
   return true;
 }
 

@@ -1,5 +1,6 @@
 // Keeps the tutorial's highlight on its target, and the speaker out of its way.
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
@@ -30,27 +31,34 @@ Rect StandingAt(Vec2 foot, Vec2 size) { return {foot - Vec2(size.x / 2, 0), foot
 
 void TutorialManager::LateUpdate() {
   if (!IsRunning() || showNextTutorCoroutine_ || !tutorialPanel->ActiveSelf()) return;
-  // The side panel or a resized window may move the camera, and a highlight off the screen could never be tapped.
-  if (Target()) BringTargetIntoView();
+  WatchTarget();
+  if (!IsRunning()) return;
   PlaceHighlight();
   PlaceSpeaker();
 }
 
-std::optional<Rect> TutorialManager::TargetRect() const {
+Rect TutorialManager::HighlightInWorld() const {
+  const ActionObjectType type = Step().TargetType();
+  const auto [shift, size] =
+      type == ActionObjectType::button_world ? WorldHighlight{{0, 0}, buttonRect->size} : HighlightOf(type);
+  return Rect::Around(Target()->Position() + shift, size / kPixelsPerUnit / 2.f);
+}
+
+std::optional<Rect> TutorialManager::TargetOnScreen() const {
   const Object* target = Target();
   if (!target) return std::nullopt;
-  const ActionObjectType type = Step().TargetType();
-  std::optional<Rect> onScreen;
-  if (type == ActionObjectType::button_canvas) {
-    onScreen = Ui::Get().VisibleRect(*target);
-  } else {
-    const auto [shift, size] =
-        type == ActionObjectType::button_world ? WorldHighlight{{0, 0}, buttonRect->size} : HighlightOf(type);
-    onScreen =
-        Camera::main->WorldToScreen().Bounds(Rect::Around(target->Position() + shift, size / kPixelsPerUnit / 2.f));
-  }
-  if (!onScreen) return std::nullopt;
+  if (Step().TargetType() == ActionObjectType::button_canvas) return Ui::Get().VisibleRect(*target);
+  return Camera::main->WorldToScreen().Bounds(HighlightInWorld());
+}
 
+bool TutorialManager::TargetInSight() const {
+  const std::optional<Rect> rect = TargetOnScreen();
+  return rect && !rect->Empty() && Rect{{0, 0}, Screen::Get().Size()}.Intersection(*rect) == *rect;
+}
+
+std::optional<Rect> TutorialManager::TargetRect() const {
+  const std::optional<Rect> onScreen = TargetOnScreen();
+  if (!onScreen) return std::nullopt;
   const Object& canvas = *tutorialPanel->Parent();
   const Rect whole = canvas.Require<Box>().LocalRect();
   const Rect rect = canvas.Transform().Inverse().Bounds(*onScreen);

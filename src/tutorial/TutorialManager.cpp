@@ -5,6 +5,7 @@
 #include "battle/flow/CameraScroller.h"
 #include "campaign/MapScroll.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "frame/AudioManager.h"
 #include "frame/EventManager.h"
 #include "frame/MainMenuLinks.h"
@@ -30,6 +31,11 @@ void TutorialManager::OnEnable() {
   for (auto* end : {&EventManager::OnWin, &EventManager::OnLose, &EventManager::OnEnd}) {
     Listen(*end, &TutorialManager::LeavePack);
   }
+  // A step's target and its shade go with their scene. The camera that a close-up would give back has gone too.
+  Listen(World::Get().onSceneLoaded, [this](const Scene&) {
+    tempCameraSize_ = 0;
+    LeavePack();
+  });
 }
 
 bool TutorialManager::IsCompleted(TutorialPackType type) {

@@ -134,7 +134,9 @@ class TutorialManager : public Component {
   Routine WatchNicknameModal();
 
   Routine ShowActionStep();
+  void LoseTarget();
   bool FindTarget();
+  void WatchTarget();
   void BringTargetIntoView();
   void ShowLesson();
   void HideControls();
@@ -143,8 +145,14 @@ class TutorialManager : public Component {
   // Null while there is none.
   const Object* Target() const;
 
-  // TutorialHighlight.cpp, in the overlay's units from the middle of its lower edge.
+  // TutorialHighlight.cpp. A highlight's rectangle, in the overlay's units from the middle of its lower edge.
   std::optional<Rect> TargetRect() const;
+  // In pixels.
+  std::optional<Rect> TargetOnScreen() const;
+  // Wholly on the screen.
+  bool TargetInSight() const;
+  // Of a target in the world, in world units.
+  Rect HighlightInWorld() const;
   void PlaceHighlight();
   void PlaceSpeaker();
 
@@ -156,6 +164,8 @@ class TutorialManager : public Component {
   Vec2 tempCameraPosition_{0, 0};
   // With its frame and its pointer.
   Rect highlighted_;
+  // Real seconds for which the shown target has been out of sight.
+  float outOfSight_ = 0;
 };
 
 }  // namespace wk

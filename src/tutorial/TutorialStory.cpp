@@ -151,6 +151,8 @@ void TutorialManager::GiveStartReward() {
   const Settings& settings = *DataManager::setting;
   const bool tester = DataManager::instance->isTesterBuild;
   GiveRewardManager::instance->GiveReward({tester ? settings.testerStartGameResources : settings.startGameResources});
+  // Whatever becomes of the rest of the story, it never hands the gift out again.
+  MarkCompleted(curPack);
   giveStartRewardPanel->SetActive(false);
   CompleteText();
   AnalyticsManager::instance->SendEvent("Get_Sovereign_bonus");

@@ -109,6 +109,32 @@ TEST_F(BattlefieldTest, TheCameraFollowsFingersAndWheelButNeverLeavesItsBounds) 
   EXPECT_LT(Distance(View().VisibleArea().min, chosen.min), 0.01f) << "the view comes back with the old shape";
 }
 
+// Whatever the window's shape, a scripted move shows all that it is about, and where there is room it stands as asked.
+TEST_F(BattlefieldTest, AFramedMoveShowsItsSightWhole) {
+  CameraScroller& scroller = *CameraScroller::instance;
+  const Vec2 beside{6.25f, 3.2f};
+  const Rect nearCorner = Rect::Around(scroller.center - scroller.maxDistance + Vec2(2, 1.5f), Vec2(1.5f, 1));
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(720, 1280), Vec2(1080, 1920), Vec2(2340, 1080), Vec2(400, 1400)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    Screen::Get().Resize(size.x, size.y);
+    game.Frame();
+    scroller.Frame(nearCorner.Centre() + beside, 8, nearCorner);
+    EXPECT_EQ(View().VisibleArea().Intersection(nearCorner), nearCorner);
+    EXPECT_TRUE(ViewInsideBounds());
+  }
+
+  Screen::Get().Resize(1280, 720);
+  game.Frame();
+  const float size = std::min(8.f, scroller.fovMinMax.y);
+  scroller.Frame(scroller.center, size, Rect::Around(scroller.center - beside, Vec2(1, 0.5f)));
+  EXPECT_EQ(View().Owner().Position(), scroller.center);
+  EXPECT_EQ(View().orthographicSize, size);
+
+  const Rect wide = Rect::Around(scroller.center, Vec2(size * 2, 1));
+  scroller.Frame(scroller.center + beside, size, wide);
+  EXPECT_EQ(View().VisibleArea().Intersection(wide), wide) << "a sight wider than the view widens it";
+}
+
 TEST_F(BattlefieldTest, TheCameraStandsStillWhenLockedOrAfterTheBattle) {
   const Rect before = View().VisibleArea();
   const auto meddle = [&] {

@@ -58,7 +58,7 @@ class TutorialTest : public BattleTest {
     if (!tutorial.selectRect->Live()) return;
 
     const Rect highlight = tutorial.selectRect->ScreenRect();
-    EXPECT_TRUE(screen.Contains(highlight.Centre()));
+    EXPECT_TRUE(screen.Contains(highlight.min + 1.f) && screen.Contains(highlight.max - 1.f)) << "wholly in sight";
     EXPECT_FALSE(speaks && highlight.Overlaps(text));
     if (tutorial.Step().TargetType() == ActionObjectType::button_canvas) {
       EXPECT_LT(Distance(highlight.Centre(), tutorial.buttonRect->ScreenRect().Centre()), 8);
@@ -82,7 +82,8 @@ class TutorialTest : public BattleTest {
 class TutorialScreensTest : public TutorialTest, public testing::WithParamInterface<std::tuple<int, int, std::string>> {
  public:
   static auto Screens() {
-    return testing::Values(ParamType{1280, 720, "en"}, ParamType{1024, 768, "ru"}, ParamType{2340, 1080, "ru"});
+    return testing::Values(ParamType{1280, 720, "en"}, ParamType{1024, 768, "ru"}, ParamType{2340, 1080, "ru"},
+                           ParamType{720, 1280, "en"}, ParamType{1080, 1920, "ru"});
   }
 
  protected:

@@ -62,6 +62,25 @@ TEST_F(FirstLaunchTest, SkippingStillBringsTheNameAndTheGift) {
   EXPECT_EQ(Data().resources.coins, Gift());
 }
 
+TEST_F(FirstLaunchTest, AStoryCutShortIsToldAgainAndItsGiftGivenOnce) {
+  BeginStory();
+  game.Tap("StoryTap");
+  EXPECT_FALSE(Seen(Pack::intro));
+  for (int start = 0; start < 2; ++start) {
+    game.Restart();
+    BeginStory();
+  }
+  FollowTutorial(game);
+  EXPECT_EQ(Data().allPlayerData.nickName, "Robin");
+  EXPECT_EQ(Data().resources.coins, Gift());
+
+  game.Restart();
+  LogIn();
+  game.LoadScene("MainMenu");
+  EXPECT_FALSE(AwaitLesson(game));
+  EXPECT_EQ(Data().resources.coins, Gift());
+}
+
 TEST_F(FirstLaunchTest, NothingButItsButtonGetsPastAnOffer) {
   BeginStory();
   EXPECT_FALSE(game.Sees("DailyReward"));

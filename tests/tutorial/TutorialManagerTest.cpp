@@ -1,3 +1,4 @@
+#include "battle/flow/CameraScroller.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "frame/MenuManager.h"
@@ -19,6 +20,29 @@ class TutorialManagerTest : public TutorialTest {
     EXPECT_TRUE(AwaitLesson(game));
     EXPECT_EQ(Time::scale, 0);
     return tower;
+  }
+
+  // A tower that the camera may not follow: the lesson gives it up as a lost one, and lets the battle go on.
+  void Strand(bool afterShowing) {
+    targetMayLack = true;
+    const auto beyond = [] {
+      const CameraScroller& scroller = *CameraScroller::instance;
+      return scroller.center + scroller.maxDistance * 3.f;
+    };
+    if (afterShowing) {
+      Specialise().Owner().SetPosition(beyond());
+    } else {
+      BeginWithoutWaves();
+      Forget(Pack::set_tower_specialization);
+      Tower& tower = PlaceTower("archer", OnRoad(5));
+      tower.Owner().SetPosition(beyond());
+      tower.AddExperience(tower.setting->skillSlotCost[0]);
+    }
+    game.Wait(5);
+    EXPECT_FALSE(Tutorial().IsRunning());
+    EXPECT_FALSE(Tutorial().blockPanel->ActiveSelf());
+    EXPECT_TRUE(log.Contains("The tutorial cannot show 'specialization_tower'"));
+    EXPECT_EQ(Time::scale, 1);
   }
 };
 
@@ -98,6 +122,24 @@ TEST_F(TutorialManagerTest, AStepWithoutItsTargetLetsThePlayerGo) {
   EXPECT_FALSE(AwaitLesson(game));
   EXPECT_FALSE(Seen(Pack::rain));
   Play("tap MailButton\nuntil Mail/Close");
+}
+
+TEST_F(TutorialManagerTest, ATargetThatCannotBeShownLetsThePlayerGo) { Strand(false); }
+
+TEST_F(TutorialManagerTest, ATargetCarriedOutOfSightLetsThePlayerGo) { Strand(true); }
+
+TEST_F(TutorialManagerTest, ASceneChangeTakesTheLessonOnScreenAway) {
+  Play("until Agree\ntap Agree\ntap Play");
+  game.Until([] { return Runs(Pack::build_stratogun); }, "the first lesson", 200);
+  ASSERT_TRUE(AwaitLesson(game));
+  const std::string lesson = game.TextOf("TutorialPanel/LessonText");
+  Play("do LoadLevel\nwait 3");
+  // The proving ground may introduce its own buildings meanwhile.
+  EXPECT_FALSE(Runs(Pack::build_stratogun));
+  EXPECT_FALSE(game.Sees("TutorialPanel") && game.TextOf("TutorialPanel/LessonText") == lesson);
+  Tutorial().CloseTutorialPanel();
+  EXPECT_FALSE(Runs(Pack::build_stratogun));
+  EXPECT_FALSE(Seen(Pack::build_stratogun));
 }
 
 }  // namespace

@@ -97,6 +97,21 @@ Vec2 CameraScroller::Pan(Vec2 way) {
   return moved;
 }
 
+void CameraScroller::Frame(Vec2 centre, float size, const Rect& sight) {
+  const float aspect = cam->Aspect();
+  const Vec2 needed = sight.Size() / 2.f;
+  size = std::min(std::max({size, needed.y, needed.x / aspect}), fovMinMax.y);
+  const Vec2 half = Vec2(aspect, 1) * size;
+  const Vec2 low = sight.max - half, high = sight.min + half;
+  // Where the sight is larger than even the widest view, its middle.
+  Vec2 fitted = sight.Centre();
+  for (const int axis : {0, 1}) {
+    if (low[axis] <= high[axis]) fitted[axis] = std::clamp(centre[axis], low[axis], high[axis]);
+  }
+  cam->orthographicSize = size;
+  Pan(fitted - cam->Owner().Position());
+}
+
 void CameraScroller::Zoom(float targetZoom) {
   cam->orthographicSize = std::clamp(targetZoom, fovMinMax.x, fovMinMax.y);
   MoveTo(cam->Owner().Position());

@@ -43,6 +43,9 @@ class CameraScroller : public Component {
   void SetBaseZoom(float baseZoom);
   // Moves the view as far as the bounds allow, and returns how far that was.
   Vec2 Pan(Vec2 way);
+  // Puts the view at `centre` with `size`, as near as the bounds allow, and moves it no further than it must to show
+  // the whole of `sight`: a window of any shape sees what a scripted move is about.
+  void Frame(Vec2 centre, float size, const Rect& sight);
   void ZoomIn();
   static float EaseInSine(float start, float end, float t);
 

@@ -21,8 +21,8 @@ namespace {
 
 // Slow frames cover more game time for the same work; quick ones let taps come closer together.
 constexpr double kFrameLengths[] = {1.0 / 60, 1.0 / 30, 1.0 / 15, 1.0 / 15, 1.0 / 10, 1.0 / 10};
-constexpr std::pair<int, int> kScreens[] = {{1280, 720},  {1920, 1080}, {1024, 768},
-                                            {2560, 1080}, {640, 360},   {700, 900}};
+constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2560, 1080},
+                                            {640, 360},  {700, 900},   {720, 1280}, {1080, 1920}};
 constexpr Key kKeys[] = {Key::escape, Key::escape, Key::enter, Key::backspace, Key::erase, Key::left,
                          Key::home,   Key::paste,  Key::space, Key{'w'},       Key{'1'}};
 constexpr const char* kTexts[] = {"Ada", "Страж", " ", "0", "-99999999999", "<color=red>", "\"{}\\", "守り手🏰", "\xff"};

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "campaign/Chapter.h"
+#include "campaign/MapScroll.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
@@ -69,8 +70,10 @@ bool DoesNothing(Button& button) {
 }
 
 bool MovesUnderTheFinger(const Object& object) {
+  // Outside a chapter the map is dragged.
+  const bool mapMoves = MapScroll::instance && !MapScroll::instance->isZoomed;
   for (const Object* above = object.Parent(); above; above = above->Parent()) {
-    if (above->Get<ScrollView>() || above->Get<Chapter>()) return true;
+    if (above->Get<ScrollView>() || above->Get<Chapter>() || (mapMoves && above->Get<MapOverlay>())) return true;
   }
   return false;
 }
