@@ -41,9 +41,12 @@ Routine StartSceneManager::HideLogoCor() {
   if (DataManager::instance->isFirstLaunch) SingletoneCanvasManager::instance->OpenPanel("UserConcernModal");
 }
 
+// The story is marked as seen only once its gift is in hand, so a game closed during it still has it to tell; the
+// battle before it has taught all it has once its last lesson is done, and is not played again for that.
 void StartSceneManager::PressPlay() {
-  const bool introSeen = DataManager::instance->tutorPackCompleted.contains(static_cast<int>(TutorialPackType::intro));
-  introSeen ? LoadMainMenu() : StartTutorialScene();
+  const auto& seen = DataManager::instance->tutorPackCompleted;
+  const bool battleDone = seen.contains(static_cast<int>(TutorialPackType::build_colossus));
+  battleDone || seen.contains(static_cast<int>(TutorialPackType::intro)) ? LoadMainMenu() : StartTutorialScene();
 }
 
 void StartSceneManager::LoadMainMenu() { SceneLoader::instance->LoadScene(SceneLoader::kMainMenu); }

@@ -1,5 +1,6 @@
 #include "castle/UpgradeTimers.h"
 #include "frame/MenuManager.h"
+#include "frame/SceneLoader.h"
 #include "playtest/bot/Bot.h"
 #include "state/MissionProgress.h"
 #include "state/config/BuildScienceSetting.h"
@@ -79,6 +80,17 @@ TEST_F(FirstLaunchTest, AStoryCutShortIsToldAgainAndItsGiftGivenOnce) {
   game.LoadScene("MainMenu");
   EXPECT_FALSE(AwaitLesson(game));
   EXPECT_EQ(Data().resources.coins, Gift());
+}
+
+// Play leads on to the story, not into a battle whose lessons are all behind the player.
+TEST_F(FirstLaunchTest, AfterTheFirstBattlePlayGoesOnToAStoryCutShort) {
+  Play("until Agree\ntap Agree\ntap Play");
+  for (const Pack lesson : {Pack::build_stratogun, Pack::up_archer, Pack::build_colossus}) Follow(lesson);
+  Play("until StoryTap 200\ntap StoryTap");
+  game.Restart();
+  Play("until Play\ntap Play");
+  game.Until([&] { return Runs(Pack::intro); }, "the story", 60);
+  EXPECT_TRUE(SceneLoader::InMainMenu());
 }
 
 TEST_F(FirstLaunchTest, NothingButItsButtonGetsPastAnOffer) {
