@@ -127,7 +127,7 @@ void RewardGalleryManager::SetCurLevel() { DataManager::instance->rewardGalleryL
 void RewardGalleryManager::UpdateLevelBar() {
   expMenuBar->fillAmount = Progress();
   menuLevelText->text = LevelText();
-  menuExperienceText->text = Complete() ? Localize("SeasonPanel", "complete") : PointsText();
+  menuExperienceText->text = Complete() ? Localize("SeasonPanel", "complete_short") : PointsText();
 }
 
 void RewardGalleryManager::UpdatePanelLevelBar() {

@@ -29,7 +29,7 @@ TEST_F(RewardGalleryTest, TheLevelTheBarAndTheBadgeAgreeUpToTheTop) {
     // At the top there is no next threshold to count towards.
     const std::string points = step.level == 99 ? fmt::format("{} · Gallery complete", step.points)
                                                 : fmt::format("{}/{}", step.points, at(step.level + 1));
-    EXPECT_EQ(RewardGalleryManager::instance->menuExperienceText->text, step.level == 99 ? "Gallery complete" : points);
+    EXPECT_EQ(RewardGalleryManager::instance->menuExperienceText->text, step.level == 99 ? "Complete" : points);
     Play("tap GalleryButton\nwait 0.5");
     EXPECT_EQ(game.Sees("TakeAll"), step.waits);
     EXPECT_EQ(game.TextOf("Experience"), "Experience: " + points);
