@@ -48,8 +48,10 @@ void GiveRewardManager::GiveReward(const std::vector<Resource>& bundles, bool fr
   shutChestImage->sprite = chest.shut;
   openChestImage->sprite = chest.open;
 
-  rewardDataList.clear();
-  for (const Resource& bundle : bundles) std::ranges::copy(RewardCells(bundle), std::back_inserter(rewardDataList));
+  // One cell for each kind, however many bundles hold it: two cells of sulfur would read as two different things.
+  Resource whole;
+  for (const Resource& bundle : bundles) whole += bundle;
+  rewardDataList = RewardCells(whole);
 
   itemParent->DestroyChildren();
   itemList.clear();

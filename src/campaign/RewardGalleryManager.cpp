@@ -37,10 +37,13 @@ Resource BundleOf(int firstLevel, int lastLevel) {
   return bundle;
 }
 
+// Past the last threshold there is no next one to count towards.
+bool Complete() { return RewardGalleryManager::CurLevel() == LastLevel(); }
+
 // The part of the way to the next level; all of it at the top.
 float Progress() {
   const int level = RewardGalleryManager::CurLevel();
-  if (level == LastLevel()) return 1;
+  if (Complete()) return 1;
   const float gained = DataManager::instance->rewardGalleryPoints - Threshold(level);
   return Clamp01(gained / (Threshold(level + 1) - Threshold(level)));
 }
@@ -124,7 +127,7 @@ void RewardGalleryManager::SetCurLevel() { DataManager::instance->rewardGalleryL
 void RewardGalleryManager::UpdateLevelBar() {
   expMenuBar->fillAmount = Progress();
   menuLevelText->text = LevelText();
-  menuExperienceText->text = PointsText();
+  menuExperienceText->text = Complete() ? Localize("SeasonPanel", "complete_short") : PointsText();
 }
 
 void RewardGalleryManager::UpdatePanelLevelBar() {
@@ -133,7 +136,10 @@ void RewardGalleryManager::UpdatePanelLevelBar() {
 }
 
 void RewardGalleryManager::SetupExperienceText() {
-  experienceText->text = Localize("SeasonPanel", "6") + ": " + PointsText();
+  const std::string experience = Localize("SeasonPanel", "6") + ": ";
+  experienceText->text = Complete() ? fmt::format("{}{} · {}", experience, DataManager::instance->rewardGalleryPoints,
+                                                  Localize("SeasonPanel", "complete"))
+                                    : experience + PointsText();
 }
 
 void RewardGalleryManager::UpdateRewardGallery() {

@@ -40,7 +40,20 @@ void SingletoneCanvasManager::OpenPanel(const std::string& panelName) {
   ShowWindow(window);
   PlayOpenSound(window);
   ShowWindow(*tint);
+  PlaceTint();
   if (panelName == "Energy Restored") energyRestoredText->text = FullEnergyText();
+}
+
+// Right behind the frontmost window, so that one left open beneath it is dimmed and blurred with the scene, and looks
+// as out of reach as it is.
+void SingletoneCanvasManager::PlaceTint() {
+  const Object* front = nullptr;
+  for (const Handle<Object>& panel : panels) {
+    if (panel->ActiveSelf() && (!front || panel->SiblingIndex() > front->SiblingIndex())) front = panel.Get();
+  }
+  if (!front || front->Parent() != tint->Parent()) return;
+  const int place = front->SiblingIndex();
+  tint->SetSiblingIndex(tint->SiblingIndex() < place ? place - 1 : place);
 }
 
 Routine SingletoneCanvasManager::OpenPanelAfterDelayCor(std::string panelName, float delay) {

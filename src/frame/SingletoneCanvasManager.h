@@ -61,6 +61,7 @@ class SingletoneCanvasManager : public Component {
   void OnEnable() override;
 
  private:
+  void PlaceTint();
   void ShowSettings(bool showTabs, bool showAdsToggle);
   Routine OpenOptionsFromAdsConsensCor();
   void OnSceneLoaded(const Scene& scene);

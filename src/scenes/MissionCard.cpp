@@ -77,12 +77,13 @@ MissionDescription& AddMissionCard(const WindowParts& scroll, bool narrow) {
 
   const Node enemies = AddBox(AddSection(right, "enemies")).Grid({96, 96}, 6).Aligned(Align::top_left);
   for (int icon = 0; icon < kEnemyIcons; ++icon) card.mobItems.push_back(AddEnemyIcon(enemies));
-  const Node rewards = AddSection(right, "rewards");
+  // On a narrow card a long list of enemies would push the rewards out of sight, so they stay below the scrolling part.
+  const Node rewards = AddSection(narrow ? scroll.body : right, "rewards");
   card.missionRewardObj = rewards;
   const Node cells = AddRow(rewards, 8, Align::left);
   if (narrow) {
     enemies.Grid({80, 80}, 2).Aligned(Align::top_left);
-    rewards.Row(16, Align::left);
+    rewards.Row(16, Align::left).Pad({4, 0, 28, 0});
   }
   for (int icon = 0; icon < kRewardIcons; ++icon)
     card.mission_rewardItems.push_back(AddRewardIcon(cells, narrow ? 68 : 96));

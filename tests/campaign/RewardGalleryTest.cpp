@@ -1,6 +1,7 @@
 #include "campaign/ExperienceManager.h"
 #include "campaign/RewardGalleryManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/RewardTest.h"
 
 namespace wk {
@@ -25,10 +26,13 @@ TEST_F(RewardGalleryTest, TheLevelTheBarAndTheBadgeAgreeUpToTheTop) {
     EXPECT_EQ(data().rewardGalleryLevel, step.level);
     EXPECT_FLOAT_EQ(RewardGalleryManager::instance->expMenuBar->fillAmount, step.bar);
     EXPECT_EQ(game.Sees("GalleryButton/Badge"), step.waits);
+    // At the top there is no next threshold to count towards.
+    const std::string points = step.level == 99 ? fmt::format("{} · Gallery complete", step.points)
+                                                : fmt::format("{}/{}", step.points, at(step.level + 1));
+    EXPECT_EQ(RewardGalleryManager::instance->menuExperienceText->text, step.level == 99 ? "Complete" : points);
     Play("tap GalleryButton\nwait 0.5");
     EXPECT_EQ(game.Sees("TakeAll"), step.waits);
-    EXPECT_EQ(game.TextOf("Experience"),
-              fmt::format("Experience: {}/{}", step.points, at(std::min(step.level + 1, 99))));
+    EXPECT_EQ(game.TextOf("Experience"), "Experience: " + points);
   }
 }
 

@@ -19,8 +19,8 @@ TEST_F(RewardPanelTest, PaysAtOnceRevealsInOrderAndAnnouncesItsClosing) {
 
   GiveRewardManager::instance->GiveReward(
       {{.gold = 12.9f, .add_energy = 3, .scienceBooks = {{3, 2}, {5, 0}}}, {.coins = 1}, {.coins = 1}});
-  EXPECT_EQ(Granted(), (std::vector<RewardData>{
-                           {science_book, 3, 2}, {add_energy, 0, 3}, {gold, 0, 12}, {coin, 0, 1}, {coin, 0, 1}}));
+  EXPECT_EQ(Granted(),
+            (std::vector<RewardData>{{coin, 0, 2}, {science_book, 3, 2}, {add_energy, 0, 3}, {gold, 0, 12}}));
   EXPECT_NEAR(data().resources.gold, before.gold + 12.9f, 0.01f);
   EXPECT_EQ(data().maxEnergy, cap + 3);
 
@@ -40,6 +40,29 @@ TEST_F(RewardPanelTest, PaysAtOnceRevealsInOrderAndAnnouncesItsClosing) {
   data().dailyRewardReceived = false;
   GiveRewardManager::instance->GiveTestReward();
   Play("tap TakeReward\nuntil DailyReward 2");
+}
+
+TEST_F(RewardPanelTest, AChestShowsEachKindOnceWithAllThatItGrantsOfIt) {
+  const ChestRewardSetting& royal = settings().chestSetting.at(1);
+  bool repeated = false;
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    Random::Seed(seed);
+    const Resource before = data().resources;
+    ChestRewardGenerator::instance->GetChestReward(royal);
+    repeated |= std::ssize(Granted()) < ChestRewardGenerator::SlotCount(royal);
+    for (const ResourceType type :
+         {gold, wood, stone, iron, sulfur, crystal, gem, coin, talant_medal, drawing, energy_potion}) {
+      const int gained = RoundToInt(data().resources.Amount(type) - before.Amount(type));
+      std::vector<int> shown;
+      for (const RewardData& cell : Granted()) {
+        if (cell.type == type) shown.push_back(cell.count);
+      }
+      EXPECT_EQ(shown, gained > 0 ? std::vector{gained} : std::vector<int>{}) << static_cast<int>(type);
+    }
+  }
+  // Otherwise the seeds would show nothing.
+  EXPECT_TRUE(repeated);
 }
 
 TEST_F(RewardPanelTest, ChestOddsFollowTheLeagueAndResearch) {

@@ -1,6 +1,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "frame/EventManager.h"
 #include "frame/MainMenuLinks.h"
 #include "frame/SingletoneCanvasManager.h"
@@ -52,6 +54,37 @@ TEST_F(MenuWindowsTest, OneCloseTakesAllModalsInTurnAndThenTheBlur) {
   EXPECT_TRUE(!Shown("Modal Academy Info") && Shown("Modal Info") && menu().UICamera->Enabled());
   game.Wait(0.3);
   EXPECT_FALSE(Shown("Modal Info") || Shown("ModalTint") || menu().UICamera->Enabled());
+}
+
+TEST_F(MenuWindowsTest, EveryModalOverTheMenuHasTheSameBlurAndTintBehindIt) {
+  const auto backdrop = [](const Handle<Object>& tint) -> Backdrop& { return tint->Require<Backdrop>(); };
+  menu().OpenModal("Modal Academy Info");
+  game.Wait(0.5);
+  const Backdrop& menus = backdrop(menu().modalTint);
+  EXPECT_TRUE(menus.Blurs());
+  menu().CloseModal();
+  game.Wait(0.6);
+
+  SingletoneCanvasManager& overlay = *SingletoneCanvasManager::instance;
+  for (const char* window : {"Settings", "No Connection Alert"}) {
+    SCOPED_TRACE(window);
+    overlay.OpenPanel(window);
+    game.Wait(0.5);
+    const Backdrop& overlays = backdrop(overlay.tint);
+    EXPECT_TRUE(overlays.Blurs());
+    EXPECT_EQ(overlays.color, menus.color);
+    const Object* top = Ui::Get().TopAt(Box::Of(*menu().Owner().Find("SettingsButton")).ScreenRect().Centre());
+    EXPECT_TRUE(top && top->IsWithin(overlay.Owner())) << "the menu behind takes no taps";
+    overlay.ClosePanel();
+    game.Wait(0.6);
+  }
+
+  // A notice left open under a lost connection is behind the tint too.
+  overlay.OpenPanel("Notification");
+  overlay.OpenPanel("No Connection Alert");
+  game.Wait(0.5);
+  EXPECT_LT(overlay.tint->SiblingIndex(), overlay.panels.back()->SiblingIndex());
+  EXPECT_GT(overlay.tint->SiblingIndex(), (*overlay.Owner().Find("Notification")).SiblingIndex());
 }
 
 TEST_F(MenuWindowsTest, QueuedAndRememberedWindowsOpenInTheMenu) {

@@ -4,6 +4,7 @@
 #include "campaign/AchivementManager.h"
 #include "campaign/DailyQuestManager.h"
 #include "campaign/DailyRewardManager.h"
+#include "campaign/MissionDescription.h"
 #include "campaign/RewardGalleryManager.h"
 #include "castle/ArsenalManager.h"
 #include "castle/BestiaryManager.h"
@@ -11,7 +12,9 @@
 #include "castle/StorageManager.h"
 #include "castle/UpgradeTile.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
 #include "playtest/tour/Blemishes.h"
 #include "playtest/tour/Tour.h"
 #include "state/MissionProgress.h"
@@ -156,6 +159,27 @@ TEST_P(MenuScreensTest, EveryRewardFitsWhileItWaitsAndOnceItIsTaken) {
   RewardGalleryManager::instance->Init();
   Open("Gallery");
   take("TakeAll");
+}
+
+// These three have the most enemies for a card that is still to be won.
+TEST_P(MenuScreensTest, TheRewardsStillToBeWonAreInViewWithoutScrolling) {
+  for (const int mission : {13, 14, 25}) {
+    SCOPED_TRACE(mission);
+    data().maxCompletedLevel = mission - 2;
+    for (int won = 0; won < mission - 1; ++won) data().maxCompletedDifficulty[won] = 1;
+    ReloadMenu();
+    Play("tap Fight\nwait 1");
+    ASSERT_EQ(data().curMissionSetting->missionSceneIndex, mission - 1);
+    int shown = 0;
+    for (const Handle<IconItem>& icon : MissionDescription::instance->mission_rewardItems) {
+      if (!icon->Owner().ActiveInHierarchy()) continue;
+      ++shown;
+      const std::optional<Rect> seen = Ui::Get().VisibleRect(icon->Owner());
+      EXPECT_TRUE(seen && *seen == Box::Of(icon->Owner()).ScreenRect()) << "reward icon " << shown;
+    }
+    EXPECT_GT(shown, 0);
+    Play("tap BackButton\nwait 1.5");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(On, MenuScreensTest, testing::ValuesIn(kTourDevices));

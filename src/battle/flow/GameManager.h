@@ -67,6 +67,9 @@ class GameManager : public Component {
   static int EnergyForNext(const MissionSetting& next);
   // A tower that the campaign mission's objectives ask for and that the castle cannot build yet; null if none.
   static const TowerSetting* CheckMissionBuildings(int missionIndex);
+  // Whether its win adds the battle's pool to the balance. A quest pays its pack's reward instead, and a mission with
+  // modifiers pays nothing.
+  static bool PaysSpoils(const MissionSetting& mission);
 
   void Awake() override { instance = this; }
   void Start() override;

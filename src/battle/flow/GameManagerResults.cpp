@@ -124,9 +124,13 @@ Routine GameManager::PlayEnding() {
   co_await RealSeconds(1);
 }
 
+bool GameManager::PaysSpoils(const MissionSetting& mission) {
+  return !mission.missionMods && mission.missionType == MissionType::company;
+}
+
 void GameManager::GiveMissionReward() {
   const MissionSetting& mission = CurrentMission();
-  if (mission.missionMods || mission.missionType != MissionType::company) return;
+  if (!PaysSpoils(mission)) return;
   DataManager& data = *DataManager::instance;
   if (data.curDifficulty == DifficultyProgress(mission.missionSceneIndex)) {
     if (data.curDifficulty == 0) {

@@ -42,7 +42,8 @@ void ResultPanel::SetButtons(PanelType type) {
 
   button2->Owner().SetActive(true);
   button2_text->text = won ? Localize("GameplayUI", "40") : Localize("ScrollPanel", "15");
-  x2_TextObj->SetActive(won);
+  // The bonus adds half of the pool; only where the pool is paid does that make it half as much again.
+  x2_TextObj->SetActive(won && GameManager::PaysSpoils(CurrentMission()));
   if (won) {
     button2->onClick.Add(this, &ResultPanel::ShowMultipleAds);
   } else {
@@ -56,6 +57,10 @@ void ResultPanel::SetupPanel(PanelType type) {
   waveText->text = std::to_string(mission.wave);
   const bool isRestart = type != PanelType::win;
   energyPriceText->text = isRestart || !IsLastMission() ? fmt::format("-{}", MissionEnergyPrice(isRestart)) : "";
+}
+
+Resource ResultPanel::Spoils() {
+  return GameManager::PaysSpoils(CurrentMission()) ? DataManager::instance->resourcesForMission : Resource{};
 }
 
 bool ResultPanel::IsLastMission() { return !NextMission(CurrentMission()); }
@@ -81,9 +86,8 @@ Routine ResultPanel::Reveal(PanelType type) {
   scoreCont->SetActive(true);
   score->StartAddScore(type == PanelType::win ? RoundToInt(GameManager::instance->curMissionPoints) : 0, true);
   resCont->SetActive(true);
-  for (const ResourceType material : kMaterials) {
-    counters[material]->StartAddScore(RoundToInt(DataManager::instance->resourcesForMission[material]), true);
-  }
+  const Resource spoils = Spoils();
+  for (const ResourceType material : kMaterials) counters[material]->StartAddScore(RoundToInt(spoils[material]), true);
   co_await RealSeconds(0.5f);
 
   const AdsManager& ads = *AdsManager::instance;

@@ -40,6 +40,8 @@ class ResultPanel : public Component {
   void ShowAddRewardMultiple(float rewardMultiplier);
   void DisableAdButton();
 
+  // What a win has added to the balance from the battle's pool, before any bonus: all of it, or nothing.
+  static Resource Spoils();
   static bool IsLastMission();
   // What the first button charges. There must be a next mission unless it is a restart.
   static int MissionEnergyPrice(bool isRestart);

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
-#include "state/DataManager.h"
 #include "state/MissionProgress.h"
 #include "state/ResourceManager.h"
 
@@ -30,7 +29,7 @@ void WinPanel::OnEnable() {
   const bool tutorial = IsTutorialMission(CurrentMission());
   tutorEmblem->SetActive(tutorial);
   normalEmblem->SetActive(!tutorial);
-  StartRoutine(tutorial ? ReturnToMenu() : RevealItems(ItemsOf(DataManager::instance->resourcesForMission)));
+  StartRoutine(tutorial ? ReturnToMenu() : RevealItems(ItemsOf(ResultPanel::Spoils())));
 }
 
 Routine WinPanel::ReturnToMenu() {

@@ -103,7 +103,7 @@ void Image::DrawSector(DrawList& list, const Rect& rect, const Affine& toScreen,
 
 void Backdrop::Draw(DrawList& list, const UiState& state) {
   const Rect rect = OwnBox().LocalRect();
-  if (blur && (!source || source->Live())) list.Blur(state.toScreen.Bounds(rect), state.tint.a);
+  if (Blurs()) list.Blur(state.toScreen.Bounds(rect), state.tint.a);
   list.AddRect(rect, state.toScreen, color * state.tint);
 }
 

@@ -46,6 +46,8 @@ class Backdrop final : public Graphic {
   // With a source, it blurs only while that is enabled.
   Handle<BlurSource> source;
 
+  // Whether it blurs what lies behind it now.
+  bool Blurs() const { return blur && (!source || source->Live()); }
   void Draw(DrawList& list, const UiState& state) override;
 };
 

@@ -109,6 +109,12 @@ Node AddTint(Node parent, std::string name, bool blur) {
   return tint;
 }
 
+Node AddOverlayTint(Node parent, std::string name) {
+  const Node tint = AddTint(parent, std::move(name));
+  tint.Get<Backdrop>().blur = true;
+  return tint;
+}
+
 Node AddBoard(Node parent) { return AddOak(parent, "ui/frame-plain").Named("Board").Pad(36); }
 
 }  // namespace wk

@@ -38,6 +38,8 @@ PageParts AddPages(Node bookBody, std::string name);
 
 // The dimmer behind windows, hidden like them. It stops touches, and is a silent Button.
 Node AddTint(Node parent, std::string name, bool blur = false);
+// The same over whatever scene lies below: blurred whether or not that scene's own blur is on, as its modals are.
+Node AddOverlayTint(Node parent, std::string name);
 
 // Oak boards in a plain frame, for side panels and popups: a padded column, neither hidden nor animated.
 Node AddBoard(Node parent);

@@ -22,7 +22,7 @@ void AddFrameRate(Object& scene) {
 void BuildOverlay(Object& scene, const Deployment& deployment) {
   const Node canvas = AddCanvas(scene, "Overlay", CanvasOrder::overlay);
   SingletoneCanvasManager& overlay = canvas.Add<SingletoneCanvasManager>();
-  overlay.tint = AddTint(canvas, "Tint", true);
+  overlay.tint = AddOverlayTint(canvas, "Tint");
 
   // Later ones are drawn in front and are closed later, so the lost connection stays last.
   overlay.panels = {
