@@ -9,13 +9,10 @@
 namespace wk::backend {
 namespace {
 
-// The login always asks for Russian; the player's real language is among the stored settings.
+// The login always asks for Russian; the player's real language is among the stored settings, read as the game reads
+// them.
 std::string LanguageOf(const Account& account) {
-  try {
-    return ReadJson<SettingData>(account.settings).language;
-  } catch (const RecordError&) {
-    return SettingData().language;
-  }
+  return ReadEachField(account.settings, SettingData(), [](std::string_view, std::string_view) {}).language;
 }
 
 std::vector<MailData> Mailbox(const Visit& visit) {

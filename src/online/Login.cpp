@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/records/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Digest.h"
 #include "frame/AssetBundleManager.h"
@@ -34,7 +35,7 @@ WK_RECORD(RequiredTexts, loginName, loginInfo, books, achivments, chestTmr, bonu
 
 // Settings that another client or version wrote may hold what this one cannot read; each such field keeps its default.
 SettingData ReadSettings(const std::string& text, const SettingData& defaults) {
-  return JSONHelper::ReadEachField(text, defaults, [](std::string_view field, std::string_view why) {
+  return ReadEachField(text, defaults, [](std::string_view field, std::string_view why) {
     if (field.empty()) return Log::Error("The stored settings are left unread, as {}", why);
     Log::Error("The stored setting '{}' is left at its default, as {}", field, why);
   });

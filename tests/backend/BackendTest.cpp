@@ -128,6 +128,21 @@ TEST_F(BackendTest, KeepsEveryChangeAcrossARestart) {
   for (const auto& [key, value] : expected.items()) EXPECT_EQ(login[key], value) << key;
 }
 
+// The settings are another client's, or another version's: the letters go by the language in them all the same.
+TEST_F(BackendTest, WritesTheLettersInTheLanguageOfSettingsThatItCannotWhollyRead) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({\"language\":\"en\",\"musicVolume\":\"loud\"})", "Hello"},
+      {R"({\"thirtyFPS\":7,\"language\":\"en\"})", "Hello"},
+      {R"({\"language\":5,\"musicVolume\":0.1})", "Привет"},
+      {"", "Привет"},
+  };
+  for (const auto& [settings, title] : cases) {
+    Call("sendPlayerData",
+         R"({"LoginId":1,"LoginName":"A","LoginInfo":")" + settings + R"(","AvatarID":0,"FrameID":0})");
+    EXPECT_EQ(Small("getMail")[0]["title"], title) << settings;
+  }
+}
+
 // As when the answer to the first attempt is lost and the client sends it again, after the backend has restarted even.
 TEST_F(BackendTest, AppliesTheAttemptsOfOneChangeOnce) {
   const auto energy = [&](const char* key) { return [&, key] { return Small("getEnergy")[key]; }; };

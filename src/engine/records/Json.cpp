@@ -74,6 +74,28 @@ void ReadJson(std::string_view text, const Shape& shape, void* value, JsonMode m
   ReadDocument(ParseJson(text), shape, value, {.everyField = mode == JsonMode::strict});
 }
 
+void ReadEachField(std::string_view text, const Shape& shape, void* value, const SkippedField& skipped) {
+  Document document;
+  try {
+    document = ParseJson(text);
+  } catch (const RecordError&) {
+  }
+  if (document.kind != Document::Kind::map) return skipped("", "it is no JSON object");
+
+  for (const Shape::Field& field : shape.fields) {
+    const Document* entry = document.Find(field.name);
+    if (!entry) {
+      skipped(field.name, "it is missing");
+      continue;
+    }
+    try {
+      ReadDocument(*entry, field.shape(), static_cast<char*>(value) + field.offset, {});
+    } catch (const std::exception& error) {
+      skipped(field.name, error.what());
+    }
+  }
+}
+
 std::string WriteJson(const Shape& shape, const void* value) {
   switch (shape.kind) {
     using enum Shape::Kind;

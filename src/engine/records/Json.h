@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "engine/records/Shape.h"
 
 namespace wk {
@@ -19,6 +22,17 @@ T ReadJson(std::string_view text, JsonMode mode = JsonMode::lenient) {
   T value{};
   ReadJson(text, ShapeOf<T>(), &value, mode);
   return value;
+}
+
+// Hears a field that was left as it was, and why; the field is empty when the whole text was no JSON object.
+using SkippedField = std::function<void(std::string_view field, std::string_view why)>;
+// Reads what it can of a record of plain fields, so that one field that this version cannot read, from another
+// version or another client, costs that field alone. A field that is missing or of the wrong kind keeps its value.
+void ReadEachField(std::string_view text, const Shape& shape, void* value, const SkippedField& skipped);
+template <class T>
+T ReadEachField(std::string_view text, T record, const SkippedField& skipped) {
+  ReadEachField(text, ShapeOf<T>(), &record, skipped);
+  return record;
 }
 
 // Compact text: fields in declaration order, enumerations as integers, dictionary keys as strings.
