@@ -21,14 +21,20 @@
 namespace wk {
 namespace {
 
-using MageGuildTest = CastleTest;
+class MageGuildTest : public CastleTest {
+ protected:
+  // A guild whose shrines of ice and fire have taught their spells.
+  void TeachIceAndFire() {
+    game.Tap("MagicButton");
+    game.Tap("Mage Guild Info/Close");
+    SetLevel(Building("mage-guild"), 0);
+    SetLevel(Building("shrine-ice"), 1);
+    SetLevel(Building("shrine-fire"), 0);
+  }
+};
 
 TEST_F(MageGuildTest, SpellsMoveBetweenTheBookAndTheOpenSlots) {
-  game.Tap("MagicButton");
-  game.Tap("Mage Guild Info/Close");
-  SetLevel(Building("mage-guild"), 0);
-  SetLevel(Building("shrine-ice"), 1);
-  SetLevel(Building("shrine-fire"), 0);
+  TeachIceAndFire();
   Open("Magic");
   MagicPanelManager& magic = *MagicPanelManager::instance;
   const std::vector<const SpellSetting*> spells = magic.allPlayerSpells;
@@ -52,11 +58,7 @@ TEST_F(MageGuildTest, SpellsMoveBetweenTheBookAndTheOpenSlots) {
 }
 
 TEST_F(MageGuildTest, TheHeaderCountsTheLearnedSpellsAndShowsTheBattlesManaAndTheRowsSayWhatTheSpellTakes) {
-  game.Tap("MagicButton");
-  game.Tap("Mage Guild Info/Close");
-  SetLevel(Building("mage-guild"), 0);
-  SetLevel(Building("shrine-ice"), 1);
-  SetLevel(Building("shrine-fire"), 0);
+  TeachIceAndFire();
   ScienceMultipliers::instance->manapulMult = 1.2f;
   Open("Magic");
   MagicPanelManager& magic = *MagicPanelManager::instance;
