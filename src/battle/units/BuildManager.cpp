@@ -45,8 +45,11 @@ StatMod ResearchOf(const TowerSetting& kind) {
   StatMod mod;
   for (const ScienceSetting* science : kind.sciences) {
     for (const ScienceEffect& effect : science->scienceEffects) {
-      if (const auto factor = FactorOf(effect.parameterType)) {
-        mod.*factor += DataManager::instance->ScienceValue(*science) - 1;
+      const float excess = DataManager::instance->ScienceValue(*science) - 1;
+      if (const auto factor = FactorOf(effect.parameterType)) mod.*factor += excess;
+      // As a tower takes it: the damage research strengthens a ticking aura too.
+      if (effect.parameterType == ParameterType::damage && kind.modEffectDict.contains(ModType::tick_damage)) {
+        mod.modPowerMult += excess;
       }
     }
   }

@@ -12,6 +12,7 @@
 #include "state/PriceRow.h"
 #include "state/ResourceManager.h"
 #include "state/config/BuildScienceSetting.h"
+#include "state/config/ScienceSetting.h"
 #include "support/TowerTest.h"
 
 namespace wk {
@@ -159,6 +160,31 @@ TEST_F(TowerPanelsTest, ALevelsGainLeadsToTheNextLevelsFigure) {
       EXPECT_NEAR(promised, number(panel.stats[0]->value->text), 0.011f) << id << " at level " << level;
     }
   }
+}
+
+// The thorns' aura ticks harder with the damage research, and the panels show what it really does.
+TEST_F(TowerPanelsTest, AnAurasFigureIsTheOneThatTheTowerUses) {
+  const ScienceSetting& damage = Kind<ScienceSetting>("tower-damage");
+  DataManager::instance->scienceItemDatas[damage.itemIndex].level = std::ssize(damage.buildScienceLevels) - 1;
+  BuildManager::instance->Start();
+  for (const char* id : {"thorn", "frost", "crypt"}) {
+    const TowerSetting& kind = Kind<TowerSetting>(id);
+    Place(kind);
+    UpgradeTowerPanel& panel = *UpgradeTowerPanel::instance;
+    const StatType stat = AuraStat(kind);
+    const float scale = stat == StatType::tick_damage ? 1 : 100;
+    for (int level = 0; level <= Tower::kLastLevel; ++level) {
+      tower->level = level;
+      panel.AddStat(0, stat, kind, level);
+      EXPECT_NEAR(std::stof(panel.stats[0]->value->text), tower->AuraPower() * scale, 0.011f)
+          << id << " at level " << level;
+    }
+  }
+  PopupManager::instance->build->setting = &Kind<TowerSetting>("thorn");
+  PopupManager::instance->build->UpdatePopup();
+  const float researched =
+      StatAt(Kind<TowerSetting>("thorn"), StatType::tick_damage, 0) * damage.buildScienceLevels.back().value;
+  EXPECT_EQ(PopupManager::instance->build->stats[0]->value->text, StatText(researched, false));
 }
 
 TEST_F(TowerPanelsTest, AnUpgradeThePoolCannotPayForSaysWhatIsMissingAndLooksOutOfReach) {
