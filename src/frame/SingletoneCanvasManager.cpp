@@ -1,5 +1,7 @@
 #include "frame/SingletoneCanvasManager.h"
 
+#include <algorithm>
+
 #include "castle/EnergyManager.h"
 #include "castle/StorageManager.h"
 #include "engine/core/Log.h"
@@ -47,10 +49,7 @@ void SingletoneCanvasManager::OpenPanel(const std::string& panelName) {
 // Right behind the frontmost window, so that one left open beneath it is dimmed and blurred with the scene, and looks
 // as out of reach as it is.
 void SingletoneCanvasManager::PlaceTint() {
-  const Object* front = nullptr;
-  for (const Handle<Object>& panel : panels) {
-    if (panel->ActiveSelf() && (!front || panel->SiblingIndex() > front->SiblingIndex())) front = panel.Get();
-  }
+  const Object* front = FrontShown(panels);
   if (!front || front->Parent() != tint->Parent()) return;
   const int place = front->SiblingIndex();
   tint->SetSiblingIndex(tint->SiblingIndex() < place ? place - 1 : place);
@@ -61,15 +60,19 @@ Routine SingletoneCanvasManager::OpenPanelAfterDelayCor(std::string panelName, f
   OpenPanel(panelName);
 }
 
+// Only the frontmost window takes taps, so it is the one that asked to close. One left open beneath it keeps the tint.
 Routine SingletoneCanvasManager::ClosePanelCor() {
-  BeginClosing(*tint);
-  Object* shown = FirstShown(panels);
+  Object* shown = FrontShown(panels);
   const Handle<Object> window = shown ? *shown : *panels.at(0);
+  const bool last = std::ranges::none_of(
+      panels, [&](const Handle<Object>& other) { return other.Get() != window.Get() && other->ActiveInHierarchy(); });
+  if (last) BeginClosing(*tint);
   BeginClosing(*window);
   PlayCloseSound(*window);
   co_await RealSeconds(kWindowCloseTime);
   window->SetActive(false);
-  tint->SetActive(false);
+  // A window may also have opened in the meantime.
+  FrontShown(panels) ? PlaceTint() : tint->SetActive(false);
 }
 
 void SingletoneCanvasManager::GoToWindow(const std::string& windowName) {

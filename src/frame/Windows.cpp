@@ -19,6 +19,14 @@ Object* FirstShown(const WindowList& windows) {
   return found == windows.end() ? nullptr : found->Get();
 }
 
+Object* FrontShown(const WindowList& windows) {
+  Object* front = nullptr;
+  for (const Handle<Object>& window : windows) {
+    if (window->ActiveInHierarchy() && (!front || window->SiblingIndex() > front->SiblingIndex())) front = window.Get();
+  }
+  return front;
+}
+
 void ShowWindow(Object& window) {
   window.SetActive(true);
   if (auto* group = window.Get<CanvasGroup>()) group->interactable = true;

@@ -18,9 +18,11 @@ inline constexpr float kScrollCloseTime = 0.6f;
 // The preference that names the building which the city hall selects as it opens.
 inline constexpr const char* kCityHallOpenKey = "cityHallOpen";
 
-// The first window of that name, and the first that is showing; null when there is none.
+// The first window of that name, the first that is showing, and the showing one drawn in front of the others; null
+// when there is none.
 Object* FindWindow(const WindowList& windows, std::string_view name);
 Object* FirstShown(const WindowList& windows);
+Object* FrontShown(const WindowList& windows);
 
 // Activates a window, frame or tint and plays its open animation, if it has one.
 void ShowWindow(Object& window);

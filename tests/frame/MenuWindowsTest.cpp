@@ -87,6 +87,27 @@ TEST_F(MenuWindowsTest, EveryModalOverTheMenuHasTheSameBlurAndTintBehindIt) {
   EXPECT_GT(overlay.tint->SiblingIndex(), (*overlay.Owner().Find("Notification")).SiblingIndex());
 }
 
+// Only the frontmost takes taps, so a close is its own; the one beneath stays, behind the tint.
+TEST_F(MenuWindowsTest, AWindowOpenedOverAnotherIsTheOneThatCloses) {
+  SingletoneCanvasManager& overlay = *SingletoneCanvasManager::instance;
+  const Object& settings = *overlay.Owner().Find("Settings");
+  const Object& notice = *overlay.Owner().Find("Notification");
+  overlay.OpenPanel("Settings");
+  overlay.OpenPanel("Notification");
+  game.Wait(0.5);
+  overlay.ClosePanel();
+  game.Wait(0.6);
+  EXPECT_FALSE(notice.ActiveInHierarchy());
+  EXPECT_TRUE(settings.ActiveInHierarchy());
+  ASSERT_TRUE(overlay.tint->ActiveInHierarchy());
+  EXPECT_EQ(overlay.tint->SiblingIndex() + 1, settings.SiblingIndex());
+
+  overlay.ClosePanel();
+  game.Wait(0.6);
+  EXPECT_FALSE(settings.ActiveInHierarchy());
+  EXPECT_FALSE(overlay.tint->ActiveInHierarchy());
+}
+
 TEST_F(MenuWindowsTest, QueuedAndRememberedWindowsOpenInTheMenu) {
   SingletoneCanvasManager::instance->panelToOpenInMainMenu = "CityHall";
   ReloadMenu();

@@ -24,7 +24,7 @@ void BuildOverlay(Object& scene, const Deployment& deployment) {
   SingletoneCanvasManager& overlay = canvas.Add<SingletoneCanvasManager>();
   overlay.tint = AddOverlayTint(canvas, "Tint");
 
-  // Later ones are drawn in front and are closed later, so the lost connection stays last.
+  // Later ones are drawn in front, and a close takes the frontmost, so the lost connection stays last.
   overlay.panels = {
       AddBuildAlert(canvas, overlay),
       AddEnergyBuy(canvas, overlay),
