@@ -66,7 +66,7 @@ class Campaigner {
     const int lacking = price - DataManager::instance->curEnergy;
     if (lacking <= 0) return;
     if (EnergyManager::CanUsePotion()) return EnergyManager::instance->UseEnergyPotion();
-    // Sat out, since a game that is put aside gains no energy until it logs in again.
+    // Sat out with the game open, as a player who waits for energy would.
     const double began = Time::Wall();
     game_.Until([price] { return DataManager::instance->curEnergy >= price; }, "energy",
                 (lacking + 1) * kEnergyPointPeriod.count());
