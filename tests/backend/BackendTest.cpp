@@ -281,6 +281,7 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
     std::string operation, body;
     int status;
     std::string why;
+    std::string number = "";
   } cases[] = {
       {"login", R"({"loginAuthIdent":"","loginEmail":"","loginLang":"ru"})", 400, "loginAuthIdent"},
       {"setExperience", R"({"loginId":1,"value1":)", 400, "malformed"},
@@ -312,10 +313,16 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
        "LoginInfo"},
       {"setRateAppShown", R"({"loginId":1})" + std::string(20'000, ' '), 413, "longer"},
       {"grantEverything", R"({"loginId":1})", 404, "no such"},
+      // Kept as it came, a number that is not text would never match its repeat, and might match another's.
+      {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "\xff\xfe-bad"},
+      {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "\xff\xfe-bad"},
+      {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "\xef\xbf\xbd\xef\xbf\xbd-bad"},
+      {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "two words"},
+      {"getVolumes", R"({"loginId":1})", 400, "request number", "caf\xc3\xa9"},
   };
   const Json before = WholeAccount();
-  for (const auto& [operation, body, status, why] : cases) {
-    const httplib::Response response = Send(operation, body);
+  for (const auto& [operation, body, status, why, number] : cases) {
+    const httplib::Response response = Send(operation, body, number);
     EXPECT_EQ(response.status, status) << operation << body.substr(0, 80);
     EXPECT_THAT(response.body, HasSubstr(why)) << operation << body.substr(0, 80);
   }
