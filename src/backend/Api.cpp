@@ -24,6 +24,11 @@ void CheckRequestNumber(std::string_view number) {
   }
 }
 
+// Recognises another attempt at the request that erased an account, sent with the same login.
+std::string ReceiptOf(std::string_view session, std::string_view requestNumber) {
+  return Digest(fmt::format("{} {}", session, requestNumber));
+}
+
 }  // namespace
 
 Api::Api(const Settings& settings, const Backend::Options& options)
@@ -63,12 +68,12 @@ Api::Reply Api::Login(std::string_view body) {
 std::string Api::Run(const Operations::Call& call, std::string_view session, std::string_view requestNumber) {
   if (session.empty()) throw Refusal(kUnauthorized, "Log in first");
   const Refusal notYours(kForbidden, "This cookie does not belong to that account");
+  const bool numbered = call.changes && !requestNumber.empty();
   std::string answer;
   const bool found = store_.Update(call.accountId, [&](int id, Account& account) {
     if (std::ranges::count(account.sessions, Digest(session)) == 0) throw notYours;
     Visit visit = Open(id, account);
     std::vector<std::string>& recent = account.recentRequests;
-    const bool numbered = call.changes && !requestNumber.empty();
     // Another attempt at a change already applied, whose answer did not reach the client.
     if (numbered && std::ranges::count(recent, requestNumber) > 0) {
       answer = kChangeAnswer;
@@ -76,11 +81,14 @@ std::string Api::Run(const Operations::Call& call, std::string_view session, std
     }
     answer = call.answer(visit);
     if (!numbered) return;
+    if (account.erasure) account.erasure->receipt = ReceiptOf(session, requestNumber);
     recent.emplace_back(requestNumber);
     if (recent.size() > kRequestNumbersKept) recent.erase(recent.begin());
   });
-  if (!found) throw notYours;
-  return answer;
+  if (found) return answer;
+  // Another attempt at the change that erased the account.
+  if (numbered && store_.ErasureReceipt(call.accountId) == ReceiptOf(session, requestNumber)) return kChangeAnswer;
+  throw notYours;
 }
 
 DateTime Api::Now() const { return std::chrono::floor<Ticks>(options_.clock()); }

@@ -352,6 +352,34 @@ TEST_F(BackendTest, NeverGivesOutADeletedAccountsNumberAgain) {
   EXPECT_EQ(Login()["loginId"], 2);
 }
 
+// The answer to the deletion was lost, and the client sends it again, after the backend has restarted even.
+TEST_F(BackendTest, AnswersTheRepeatOfADeletionAndKeepsNothingElseOfTheAccount) {
+  Call("sendPlayerData", R"({"LoginId":1,"LoginName":"Keepsake","LoginInfo":"","AvatarID":0,"FrameID":0})");
+  const std::string deletion = R"({"loginId":1})";
+  EXPECT_EQ(Send("deleteAccount", deletion, "first").body, "{}");
+  Restart();
+  const httplib::Response repeated = Send("deleteAccount", deletion, "first");
+  EXPECT_EQ(repeated.status, 200);
+  EXPECT_EQ(repeated.body, "{}");
+  EXPECT_EQ(Send("deleteAccount", deletion, "second").status, 403);
+  EXPECT_EQ(Send("getResources", deletion, "first").status, 403);
+  const std::string deletedOnesCookie = cookie;
+  Login("second-device");
+  EXPECT_EQ(Send("deleteAccount", deletion, "first").status, 403);
+
+  backend.reset();
+  EXPECT_THAT(*ReadFileIfPresent(database), Not(HasSubstr("Keepsake")));
+  EXPECT_THAT(*ReadFileIfPresent(database), Not(HasSubstr("first")));
+
+  // Once the client has long stopped trying, not even that is kept.
+  Restart();
+  Skip(25h);
+  Login("third-device");
+  EXPECT_EQ(Send("deleteAccount", R"({"loginId":3})", "third").body, "{}");
+  cookie = deletedOnesCookie;
+  EXPECT_EQ(Send("deleteAccount", deletion, "first").status, 403);
+}
+
 TEST_F(BackendTest, ServesBundlesFromTheirFolderOnly) {
   MakePrivateFolder(folder / "bundles");
   WriteFileAtomically(folder / "bundles/scenes_android.manifest", "text");
