@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct DailyReward {
   bool taken = false;
 };
 WK_RECORD(DailyReward, offeredOn, card, taken)
+
+// What is kept of an erased account, for a while: only what it takes to answer again the request that erased it.
+struct Remains {
+  // A digest of that request's cookie and number. Nothing is kept when it is empty.
+  std::string receipt;
+  Moment erased = 0;
+};
 
 // Everything that the backend keeps for one player. It is stored as JSON, so a field may be added but not renamed.
 struct Account {
@@ -85,8 +93,8 @@ struct Account {
   // again when it is repeated.
   std::vector<std::string> recentRequests;
 
-  // Never stored: an account that has this set is erased.
-  bool deleted = false;
+  // Not stored with the account: one that has this set is erased, and only these remains of it are kept.
+  std::optional<Remains> erasure;
 };
 WK_RECORD(Account, created, sessions, name, settings, avatar, frame, adsAllowed, rated, mailRead, resources, energy,
           energyCap, lastEnergyTick, campaignLevel, chapter, difficultiesCleared, tutorialPacks, companyPoints,

@@ -8,13 +8,31 @@
 
 #include "backend/Account.h"
 #include "engine/records/Json.h"
+#include "online/protocol/DateTime.h"
 
 namespace wk::backend {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSchemaVersion = 1;
+// Each step brings the tables from the version before it to its own. A new database takes them all, and one of an
+// earlier version the ones that it lacks, so that both come the same way to the same tables.
+constexpr std::array kSchemaSteps = {
+    "CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, identity TEXT NOT NULL UNIQUE, state TEXT NOT NULL)",
+    "CREATE TABLE remains (id INTEGER PRIMARY KEY, receipt TEXT NOT NULL, erased INTEGER NOT NULL)",
+};
+constexpr int kSchemaVersion = kSchemaSteps.size();
+
+// The client repeats a request at once, or as it quits: a day is more than it takes to stop.
+constexpr Moment kRemainsKept = Ticks(std::chrono::days(1)).count();
+
+void Upgrade(SQLite::Database& database, int version) {
+  if (version == kSchemaVersion) return;
+  SQLite::Transaction transaction(database);
+  for (; version < kSchemaVersion; ++version) database.exec(kSchemaSteps[version]);
+  database.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+  transaction.commit();
+}
 
 // The database gets its name only when it is whole. A file of that name without our tables is therefore a damaged one,
 // never a new one, and is not written over.
@@ -22,13 +40,8 @@ void CreateDatabase(const std::string& file) {
   const std::string draft = file + ".new";
   for (const std::string& leftover : {draft, draft + "-journal", file + "-wal", file + "-shm"}) fs::remove(leftover);
   MakePrivateFile(draft);
-  SQLite::Database(draft, SQLite::OPEN_READWRITE)
-      .exec(fmt::format(R"(
-        BEGIN;
-        CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, identity TEXT NOT NULL UNIQUE, state TEXT NOT NULL);
-        PRAGMA user_version = {};
-        COMMIT;)",
-                        kSchemaVersion));
+  SQLite::Database database(draft, SQLite::OPEN_READWRITE);
+  Upgrade(database, 0);
   fs::rename(draft, file);
 }
 
@@ -36,11 +49,12 @@ SQLite::Database OpenDatabase(const std::string& file) {
   if (!fs::exists(file)) CreateDatabase(file);
   SQLite::Database database(file, SQLite::OPEN_READWRITE);
   database.exec("PRAGMA locking_mode = EXCLUSIVE");
-  if (database.execAndGet("PRAGMA user_version").getInt() != kSchemaVersion ||
-      database.execAndGet("PRAGMA integrity_check").getString() != "ok") {
+  const int version = database.execAndGet("PRAGMA user_version").getInt();
+  if (version < 1 || version > kSchemaVersion || database.execAndGet("PRAGMA integrity_check").getString() != "ok") {
     throw std::runtime_error("it is damaged, or belongs to another version of the game");
   }
   database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = ON");
+  Upgrade(database, version);
   return database;
 }
 
@@ -69,10 +83,13 @@ struct AccountStore::Connection {
   // transaction together, and so share its one wait for the disk, or its failure.
   template <class... Values>
   void Write(SQLite::Statement& statement, const Values&... values) {
+    Write([&] { Run(statement, values...); });
+  }
+  void Write(const std::function<void()>& change) {
     std::unique_lock lock(queueMutex);
     const bool first = queue.empty();
     if (first) committed = (commit = {}).get_future();
-    queue.push_back([&] { Run(statement, values...); });
+    queue.push_back(change);
     const std::shared_future<void> outcome = committed;
     lock.unlock();
     if (first) CommitQueue();
@@ -108,6 +125,9 @@ struct AccountStore::Connection {
   SQLite::Statement insert{database, "INSERT INTO accounts (id, identity, state) VALUES (?, ?, ?)"};
   SQLite::Statement write{database, "UPDATE accounts SET state = ? WHERE id = ?"};
   SQLite::Statement erase{database, "DELETE FROM accounts WHERE id = ?"};
+  SQLite::Statement forget{database, "DELETE FROM remains WHERE erased < ?"};
+  SQLite::Statement keep{database, "INSERT OR REPLACE INTO remains (id, receipt, erased) VALUES (?, ?, ?)"};
+  SQLite::Statement receipt{database, "SELECT receipt FROM remains WHERE id = ?"};
 };
 
 AccountStore::AccountStore(const fs::path& file) : soleUser_(file.string() + ".lock") {
@@ -130,13 +150,20 @@ bool AccountStore::Update(int id, const Change& change) {
   auto account = ReadJson<Account>(*before);
   if (account.created == 0) throw StorageError(fmt::format("Account {} is damaged", id));
   change(id, account);
-  if (account.deleted) {
-    connection_->Write(connection_->erase, id);
+  if (account.erasure) {
+    const Remains& remains = *account.erasure;
+    connection_->Write([&] {
+      Connection::Run(connection_->erase, id);
+      Connection::Run(connection_->forget, remains.erased - kRemainsKept);
+      if (!remains.receipt.empty()) Connection::Run(connection_->keep, id, remains.receipt, remains.erased);
+    });
   } else if (const std::string after = WriteJson(account); after != *before) {
     connection_->Write(connection_->write, after, id);
   }
   return true;
 }
+
+std::string AccountStore::ErasureReceipt(int id) { return connection_->Read(connection_->receipt, id).value_or(""); }
 
 void AccountStore::UpdateOrCreate(const std::string& identityDigest, const Change& change) {
   const std::lock_guard lock(creationMutex_);

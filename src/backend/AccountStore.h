@@ -27,6 +27,8 @@ class AccountStore {
   bool Update(int id, const Change& change);
   // Gives `change` a blank account when nobody has this identity yet.
   void UpdateOrCreate(const std::string& identityDigest, const Change& change);
+  // The receipt kept of an account that a change erased, for a day at least after that; else empty.
+  std::string ErasureReceipt(int id);
 
  private:
   struct Connection;

@@ -15,6 +15,20 @@ constexpr std::size_t kSessionsKept = 4;
 // The client sends one request at a time and repeats it at once, so a repeat always finds its number among these.
 constexpr std::size_t kRequestNumbersKept = 32;
 
+// A number is kept in JSON and compared byte for byte with its repeats, so it must be text that JSON keeps as it is.
+// Visible ASCII is that, and more than the game needs: it sends hexadecimal.
+void CheckRequestNumber(std::string_view number) {
+  if (number.size() > kLongestRequestNumber) throw Refusal(kBadRequest, "The request number is too long");
+  if (!std::ranges::all_of(number, [](char c) { return c > ' ' && c <= '~'; })) {
+    throw Refusal(kBadRequest, "The request number may hold only visible ASCII characters");
+  }
+}
+
+// Recognises another attempt at the request that erased an account, sent with the same login.
+std::string ReceiptOf(std::string_view session, std::string_view requestNumber) {
+  return Digest(fmt::format("{} {}", session, requestNumber));
+}
+
 }  // namespace
 
 Api::Api(const Settings& settings, const Backend::Options& options)
@@ -23,6 +37,7 @@ Api::Api(const Settings& settings, const Backend::Options& options)
 Api::Reply Api::Answer(const std::string& path, std::string_view body, std::string_view session,
                        std::string_view requestNumber) {
   try {
+    CheckRequestNumber(requestNumber);
     if (path == paths_.loginLink) return Login(body);
     if (path == paths_.getDailyQuestLink) return {.body = WriteJson(TodaysOffers(settings_, Now()))};
     const Operations::Reader* reader = operations_.Find(path);
@@ -53,15 +68,12 @@ Api::Reply Api::Login(std::string_view body) {
 std::string Api::Run(const Operations::Call& call, std::string_view session, std::string_view requestNumber) {
   if (session.empty()) throw Refusal(kUnauthorized, "Log in first");
   const Refusal notYours(kForbidden, "This cookie does not belong to that account");
+  const bool numbered = call.changes && !requestNumber.empty();
   std::string answer;
   const bool found = store_.Update(call.accountId, [&](int id, Account& account) {
     if (std::ranges::count(account.sessions, Digest(session)) == 0) throw notYours;
     Visit visit = Open(id, account);
     std::vector<std::string>& recent = account.recentRequests;
-    const bool numbered = call.changes && !requestNumber.empty();
-    if (numbered && requestNumber.size() > kLongestRequestNumber) {
-      throw Refusal(kBadRequest, "The request number is too long");
-    }
     // Another attempt at a change already applied, whose answer did not reach the client.
     if (numbered && std::ranges::count(recent, requestNumber) > 0) {
       answer = kChangeAnswer;
@@ -69,11 +81,14 @@ std::string Api::Run(const Operations::Call& call, std::string_view session, std
     }
     answer = call.answer(visit);
     if (!numbered) return;
+    if (account.erasure) account.erasure->receipt = ReceiptOf(session, requestNumber);
     recent.emplace_back(requestNumber);
     if (recent.size() > kRequestNumbersKept) recent.erase(recent.begin());
   });
-  if (!found) throw notYours;
-  return answer;
+  if (found) return answer;
+  // Another attempt at the change that erased the account.
+  if (numbered && store_.ErasureReceipt(call.accountId) == ReceiptOf(session, requestNumber)) return kChangeAnswer;
+  throw notYours;
 }
 
 DateTime Api::Now() const { return std::chrono::floor<Ticks>(options_.clock()); }

@@ -33,7 +33,9 @@ AlertData GetAlerts(Visit& visit, const GetInfo_small&) {
 
 void AllowAds(Visit& visit, const GetInfo_small&) { visit.account.adsAllowed = true; }
 void MarkRated(Visit& visit, const GetInfo_small&) { visit.account.rated = true; }
-void DeleteAccount(Visit& visit, const GetInfo_small&) { visit.account.deleted = true; }
+void DeleteAccount(Visit& visit, const GetInfo_small&) {
+  visit.account.erasure = Remains{.erased = TicksOf(visit.now)};
+}
 
 void Furnish(Visit& visit) {
   Account& account = visit.account;

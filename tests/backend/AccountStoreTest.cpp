@@ -1,5 +1,6 @@
 #include "backend/AccountStore.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -31,6 +32,28 @@ TEST(AccountStoreTest, WritesThatShareATransactionAreAllKept) {
   for (int id = 1; id <= kAccounts; ++id) {
     EXPECT_TRUE(reopened.Update(id, [](int, Account& account) { EXPECT_EQ(account.energy, kWritersEach * kWrites); }));
   }
+}
+
+// As the first version of the game left it.
+TEST(AccountStoreTest, OpensAnOlderDatabaseWithItsAccounts) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder / "accounts.db";
+  SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(R"(
+      CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, identity TEXT NOT NULL UNIQUE, state TEXT NOT NULL);
+      INSERT INTO accounts (identity, state) VALUES ('someone', '{"created":1,"energy":7}');
+      PRAGMA user_version = 1;
+      PRAGMA journal_mode = WAL;)");
+  {
+    AccountStore store(file);
+    EXPECT_TRUE(store.Update(1, [](int, Account& account) {
+      EXPECT_EQ(account.energy, 7);
+      account.erasure = Remains{.receipt = "receipt", .erased = 1};
+    }));
+  }
+
+  AccountStore reopened(file);
+  EXPECT_FALSE(reopened.Update(1, [](int, Account&) {}));
+  EXPECT_EQ(reopened.ErasureReceipt(1), "receipt");
 }
 
 }  // namespace

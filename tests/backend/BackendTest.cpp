@@ -281,6 +281,7 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
     std::string operation, body;
     int status;
     std::string why;
+    std::string number = "";
   } cases[] = {
       {"login", R"({"loginAuthIdent":"","loginEmail":"","loginLang":"ru"})", 400, "loginAuthIdent"},
       {"setExperience", R"({"loginId":1,"value1":)", 400, "malformed"},
@@ -312,10 +313,16 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
        "LoginInfo"},
       {"setRateAppShown", R"({"loginId":1})" + std::string(20'000, ' '), 413, "longer"},
       {"grantEverything", R"({"loginId":1})", 404, "no such"},
+      // Kept as it came, a number that is not text would never match its repeat, and might match another's.
+      {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "\xff\xfe-bad"},
+      {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "\xff\xfe-bad"},
+      {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "\xef\xbf\xbd\xef\xbf\xbd-bad"},
+      {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "two words"},
+      {"getVolumes", R"({"loginId":1})", 400, "request number", "caf\xc3\xa9"},
   };
   const Json before = WholeAccount();
-  for (const auto& [operation, body, status, why] : cases) {
-    const httplib::Response response = Send(operation, body);
+  for (const auto& [operation, body, status, why, number] : cases) {
+    const httplib::Response response = Send(operation, body, number);
     EXPECT_EQ(response.status, status) << operation << body.substr(0, 80);
     EXPECT_THAT(response.body, HasSubstr(why)) << operation << body.substr(0, 80);
   }
@@ -343,6 +350,34 @@ TEST_F(BackendTest, NeverGivesOutADeletedAccountsNumberAgain) {
   Small("deleteAccount");
   EXPECT_EQ(Send("getResources", R"({"loginId":1})").status, 403);
   EXPECT_EQ(Login()["loginId"], 2);
+}
+
+// The answer to the deletion was lost, and the client sends it again, after the backend has restarted even.
+TEST_F(BackendTest, AnswersTheRepeatOfADeletionAndKeepsNothingElseOfTheAccount) {
+  Call("sendPlayerData", R"({"LoginId":1,"LoginName":"Keepsake","LoginInfo":"","AvatarID":0,"FrameID":0})");
+  const std::string deletion = R"({"loginId":1})";
+  EXPECT_EQ(Send("deleteAccount", deletion, "first").body, "{}");
+  Restart();
+  const httplib::Response repeated = Send("deleteAccount", deletion, "first");
+  EXPECT_EQ(repeated.status, 200);
+  EXPECT_EQ(repeated.body, "{}");
+  EXPECT_EQ(Send("deleteAccount", deletion, "second").status, 403);
+  EXPECT_EQ(Send("getResources", deletion, "first").status, 403);
+  const std::string deletedOnesCookie = cookie;
+  Login("second-device");
+  EXPECT_EQ(Send("deleteAccount", deletion, "first").status, 403);
+
+  backend.reset();
+  EXPECT_THAT(*ReadFileIfPresent(database), Not(HasSubstr("Keepsake")));
+  EXPECT_THAT(*ReadFileIfPresent(database), Not(HasSubstr("first")));
+
+  // Once the client has long stopped trying, not even that is kept.
+  Restart();
+  Skip(25h);
+  Login("third-device");
+  EXPECT_EQ(Send("deleteAccount", R"({"loginId":3})", "third").body, "{}");
+  cookie = deletedOnesCookie;
+  EXPECT_EQ(Send("deleteAccount", deletion, "first").status, 403);
 }
 
 TEST_F(BackendTest, ServesBundlesFromTheirFolderOnly) {

@@ -116,6 +116,13 @@ TEST_F(LoginTest, AChangeWhoseAnswerWasLostCountsOnce) {
        {&Player().dailyQuestsData, &Player().weekQuestsData, &Player().monthQuestsData}) {
     EXPECT_EQ(quests->maxCompletedQuest, 1);
   }
+
+  losing.insert(Login().deleteAccountLink);
+  Login().DeleteAccount();
+  RunFor(1);
+  EXPECT_TRUE(losing.empty());
+  EXPECT_TRUE(world.QuitRequested());
+  EXPECT_FALSE(log.Contains("Connection error!"));
 }
 
 // The backend stops while it applies one change, until the game has given up waiting for it and sends it again.

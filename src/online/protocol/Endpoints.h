@@ -71,7 +71,7 @@ WK_RECORD(Endpoints, loginLink, alertLink, sendPlayerDataLink, adsPermissionLink
 // Every attempt of one change carries the same number in this header, so that a server which remembers it applies a
 // change once even when its answer was lost and the change is sent again. A server may ignore it.
 inline constexpr char kRequestNumberHeader[] = "Idempotency-Key";
-// A number is at most this long; ours are 32 hexadecimal digits.
+// A number is at most this long, of visible ASCII characters; ours are 32 hexadecimal digits.
 inline constexpr std::size_t kLongestRequestNumber = 64;
 
 }  // namespace wk
