@@ -18,6 +18,7 @@
 #include "online/protocol/Periods.h"
 #include "state/DataManager.h"
 #include "state/config/BuildScienceSetting.h"
+#include "state/config/TextTables.h"
 
 namespace wk {
 namespace {
@@ -33,12 +34,20 @@ struct RequiredTexts {
 };
 WK_RECORD(RequiredTexts, loginName, loginInfo, books, achivments, chestTmr, bonusTmr)
 
-// Settings that another client or version wrote may hold what this one cannot read; each such field keeps its default.
+void KeepDefaultSetting(std::string_view field, std::string_view why) {
+  if (field.empty()) return Log::Error("The stored settings are left unread, as {}", why);
+  Log::Error("The stored setting '{}' is left at its default, as {}", field, why);
+}
+
+// Settings that another client or version wrote may hold what this one cannot read or does not have; each such field
+// keeps its default. A language without texts would leave every label of the game without words.
 SettingData ReadSettings(const std::string& text, const SettingData& defaults) {
-  return ReadEachField(text, defaults, [](std::string_view field, std::string_view why) {
-    if (field.empty()) return Log::Error("The stored settings are left unread, as {}", why);
-    Log::Error("The stored setting '{}' is left at its default, as {}", field, why);
-  });
+  SettingData settings = ReadEachField(text, defaults, KeepDefaultSetting);
+  if (std::ranges::count(TextTables::kLanguages, settings.language) == 0) {
+    KeepDefaultSetting("language", fmt::format("the game has no language {:?}", settings.language));
+    settings.language = defaults.language;
+  }
+  return settings;
 }
 
 void StartAfresh(DataManager& data) {

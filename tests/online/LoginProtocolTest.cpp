@@ -238,6 +238,11 @@ TEST_F(LoginProtocolTest, TakesTheDefaultForEachSettingThatItCannotRead) {
        "'musicVolume'"},
       {R"({"pushOn":null,"baseZoom":[1],"voiceVolume":1e99,"language":"en"})", {.language = "en"}, "'baseZoom'"},
       {"[1, 2]", defaults, "no JSON object"},
+      // A language that the game has no texts in is no better than a number.
+      {R"({"language":"de","pushOn":false})", {.pushOn = false, .language = defaults.language}, "no language \"de\""},
+      {R"({"language":"RU"})", defaults, "no language \"RU\""},
+      {R"({"language":""})", defaults, "no language \"\""},
+      {R"({"language":"e\u0000n"})", defaults, "no language \"e\\x00n\""},
       {"loud and clear", defaults, "no JSON object"},
   };
   for (const auto& [stored, expected, logged] : cases) {
