@@ -17,7 +17,9 @@
 #include "online/StateReads.h"
 #include "online/protocol/Periods.h"
 #include "state/DataManager.h"
+#include "state/config/AchivementSetting.h"
 #include "state/config/BuildScienceSetting.h"
+#include "state/config/Settings.h"
 #include "state/config/TextTables.h"
 
 namespace wk {
@@ -48,6 +50,35 @@ SettingData ReadSettings(const std::string& text, const SettingData& defaults) {
     settings.language = defaults.language;
   }
   return settings;
+}
+
+// The account may have been saved by a version whose content holds more than this one's, or by another client. What
+// this content lacks is read as its default, like a stored setting.
+int KnownIndex(int index, std::size_t count, std::string_view kind) {
+  if (index >= 0 && static_cast<std::size_t>(index) < count) return index;
+  Log::Error("The stored {} {} is left at its default, as the game has no such {}", kind, index, kind);
+  return 0;
+}
+
+std::map<int, int> KnownVolumeSlots(std::map<int, int> slots, int slotCount, const Settings& content) {
+  std::erase_if(slots, [&](const auto& entry) {
+    const auto& [slot, volume] = entry;
+    const bool known = slot >= 0 && slot < slotCount && content.Volume(volume);
+    if (!known) {
+      Log::Error("Stored volume {} is left out of academy slot {}, as there is no such volume or slot", volume, slot);
+    }
+    return !known;
+  });
+  return slots;
+}
+
+std::map<int, AchivementData> KnownAchievements(std::map<int, AchivementData> achievements, const Settings& content) {
+  std::erase_if(achievements, [&](const auto& entry) {
+    const bool known = std::ranges::count(content.achivementSetting, entry.first, &AchivementSetting::index) > 0;
+    if (!known) Log::Error("The stored achievement {} is left out, as the game has no such achievement", entry.first);
+    return !known;
+  });
+  return achievements;
 }
 
 void StartAfresh(DataManager& data) {
@@ -145,8 +176,12 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   // Everything that can be malformed is read before anything is changed.
   ReadJson<RequiredTexts>(answer, JsonMode::strict);
   const MainMenuData& menu = mainMenuData = ReadJson<MainMenuData>(answer);
-  const auto volumeSlots = DeserializeDictionary(menu.books);
-  const auto achievements = DeserializeDictionaryAchivement(menu.achivments);
+  DataManager& data = *DataManager::instance;
+  const Settings& content = *DataManager::setting;
+  const auto volumeSlots = KnownVolumeSlots(DeserializeDictionary(menu.books), data.volumeSlotCount, content);
+  const auto achievements = KnownAchievements(DeserializeDictionaryAchivement(menu.achivments), content);
+  const int avatarID = KnownIndex(menu.avatarID, content.avatar.size(), "avatar");
+  const int frameID = KnownIndex(menu.frameID, content.avatarFrame.size(), "frame");
   const DateTime serverTime = DateTimeOfTicks(menu.serverTime);
   const DateTime chestOpened = ParseDateTime(menu.chestTmr);
   const DateTime missionStarted = ParseDateTime(menu.bonusTmr);
@@ -155,7 +190,6 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   const SettingData settings = hasSettings ? ReadSettings(menu.loginInfo, defaults) : defaults;
   const int maxCompletedLevel = LocalLevel(menu.curren_level);
 
-  DataManager& data = *DataManager::instance;
   const bool newAccount = menu.loginName.empty();
   if (newAccount) {
     StartAfresh(data);
@@ -167,8 +201,8 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   AllPlayerData& player = data.allPlayerData;
   player.authIdent = curLoginAuthIdent;
   player.loginID = menu.loginId;
-  player.avatarID = menu.avatarID;
-  player.frameID = menu.frameID;
+  player.avatarID = avatarID;
+  player.frameID = frameID;
   player.nickName = newAccount ? fmt::format("Player{}", Random::Range(0, kNicknameNumbers)) : menu.loginName;
 
   data.maxCompletedLevel = maxCompletedLevel;

@@ -257,6 +257,29 @@ TEST_F(LoginProtocolTest, TakesTheDefaultForEachSettingThatItCannotRead) {
   }
 }
 
+// What an older version finds once a newer one, or another client, has played the account.
+TEST_F(LoginProtocolTest, LeavesOutWhatTheContentLacks) {
+  auto answer = nlohmann::json::parse(kAnswers.at("/api/login"));
+  answer["avatarID"] = 4;
+  answer["frameID"] = -1;
+  answer["books"] = R"({"0":2,"1":3,"2":1})";
+  answer["achivments"] = R"({"7":{"id":7,"count":80,"curLevel":2},"8":{"id":8,"count":1,"curLevel":0}})";
+  mishaps["/api/login"] = {{answer.dump()}};
+  Launch();
+
+  EXPECT_TRUE(Login().loggedIn);
+  const DataManager& player = Player();
+  EXPECT_EQ(std::tuple(player.allPlayerData.avatarID, player.allPlayerData.frameID), std::tuple(0, 0));
+  EXPECT_EQ(player.volumeSlots, (std::map<int, int>{{0, 2}}));
+  EXPECT_EQ(player.achivementDatas.at(7).count, 80);
+  EXPECT_FALSE(player.achivementDatas.contains(8));
+  for (const char* logged :
+       {"avatar 4 is left at its default", "frame -1 is left at its default", "volume 3 is left out of academy slot 1",
+        "volume 1 is left out of academy slot 2", "achievement 8 is left out"}) {
+    EXPECT_TRUE(log.Contains(logged)) << logged;
+  }
+}
+
 TEST_F(LoginProtocolTest, GivesUpOnAStalledServerWhenQuitting) {
   Launch();
   mishaps["/stalls"] = {{.body = "....", .fault = Fault::stall}};
