@@ -1,6 +1,8 @@
 #include "frame/LocalizationManager.h"
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -19,10 +21,17 @@ void LocalizationManager::Read() {
   for (const std::string& problem : dictionary.Problems()) Log::Error("{}", problem);
 }
 
-const std::string& LocalizationManager::Localize(std::string_view category, std::string_view key,
-                                                 std::string_view langKey) {
+// Texts are looked up inside handlers of the login, the scene loads and the frame: a lookup that failed would take the
+// rest of such a call with it, and the game could be left on its logo.
+std::string LocalizationManager::Localize(std::string_view category, std::string_view key, std::string_view langKey) {
   Read();
-  return dictionary.Text(category, langKey, key);
+  try {
+    return dictionary.Text(category, langKey, key);
+  } catch (const std::out_of_range& missing) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.emplace(missing.what()).second) Log::Fault("{}", missing.what());
+    return std::string(key);
+  }
 }
 
 const std::string& LocalizationManager::Language() {

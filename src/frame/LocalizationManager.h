@@ -20,8 +20,8 @@ class LocalizationManager : public Component {
 
   // Loads the tables unless they are loaded.
   static void Read();
-  // Throws std::out_of_range when there is no such text.
-  static const std::string& Localize(std::string_view category, std::string_view key, std::string_view langKey);
+  // A text that is missing is a fault of the game's, logged once; the key stands in for it.
+  static std::string Localize(std::string_view category, std::string_view key, std::string_view langKey);
 
   static const std::string& Language();
   static void SetLanguage(std::string lang);

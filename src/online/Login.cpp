@@ -17,7 +17,10 @@
 #include "online/StateReads.h"
 #include "online/protocol/Periods.h"
 #include "state/DataManager.h"
+#include "state/config/AchivementSetting.h"
 #include "state/config/BuildScienceSetting.h"
+#include "state/config/Settings.h"
+#include "state/config/TextTables.h"
 
 namespace wk {
 namespace {
@@ -33,12 +36,49 @@ struct RequiredTexts {
 };
 WK_RECORD(RequiredTexts, loginName, loginInfo, books, achivments, chestTmr, bonusTmr)
 
-// Settings that another client or version wrote may hold what this one cannot read; each such field keeps its default.
+void KeepDefaultSetting(std::string_view field, std::string_view why) {
+  if (field.empty()) return Log::Error("The stored settings are left unread, as {}", why);
+  Log::Error("The stored setting '{}' is left at its default, as {}", field, why);
+}
+
+// Settings that another client or version wrote may hold what this one cannot read or does not have; each such field
+// keeps its default. A language without texts would leave every label of the game without words.
 SettingData ReadSettings(const std::string& text, const SettingData& defaults) {
-  return ReadEachField(text, defaults, [](std::string_view field, std::string_view why) {
-    if (field.empty()) return Log::Error("The stored settings are left unread, as {}", why);
-    Log::Error("The stored setting '{}' is left at its default, as {}", field, why);
+  SettingData settings = ReadEachField(text, defaults, KeepDefaultSetting);
+  if (std::ranges::count(TextTables::kLanguages, settings.language) == 0) {
+    KeepDefaultSetting("language", fmt::format("the game has no language {:?}", settings.language));
+    settings.language = defaults.language;
+  }
+  return settings;
+}
+
+// The account may have been saved by a version whose content holds more than this one's, or by another client. What
+// this content lacks is read as its default, like a stored setting.
+int KnownIndex(int index, std::size_t count, std::string_view kind) {
+  if (index >= 0 && static_cast<std::size_t>(index) < count) return index;
+  Log::Error("The stored {} {} is left at its default, as the game has no such {}", kind, index, kind);
+  return 0;
+}
+
+std::map<int, int> KnownVolumeSlots(std::map<int, int> slots, int slotCount, const Settings& content) {
+  std::erase_if(slots, [&](const auto& entry) {
+    const auto& [slot, volume] = entry;
+    const bool known = slot >= 0 && slot < slotCount && content.Volume(volume);
+    if (!known) {
+      Log::Error("Stored volume {} is left out of academy slot {}, as there is no such volume or slot", volume, slot);
+    }
+    return !known;
   });
+  return slots;
+}
+
+std::map<int, AchivementData> KnownAchievements(std::map<int, AchivementData> achievements, const Settings& content) {
+  std::erase_if(achievements, [&](const auto& entry) {
+    const bool known = std::ranges::count(content.achivementSetting, entry.first, &AchivementSetting::index) > 0;
+    if (!known) Log::Error("The stored achievement {} is left out, as the game has no such achievement", entry.first);
+    return !known;
+  });
+  return achievements;
 }
 
 void StartAfresh(DataManager& data) {
@@ -136,8 +176,12 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   // Everything that can be malformed is read before anything is changed.
   ReadJson<RequiredTexts>(answer, JsonMode::strict);
   const MainMenuData& menu = mainMenuData = ReadJson<MainMenuData>(answer);
-  const auto volumeSlots = DeserializeDictionary(menu.books);
-  const auto achievements = DeserializeDictionaryAchivement(menu.achivments);
+  DataManager& data = *DataManager::instance;
+  const Settings& content = *DataManager::setting;
+  const auto volumeSlots = KnownVolumeSlots(DeserializeDictionary(menu.books), data.volumeSlotCount, content);
+  const auto achievements = KnownAchievements(DeserializeDictionaryAchivement(menu.achivments), content);
+  const int avatarID = KnownIndex(menu.avatarID, content.avatar.size(), "avatar");
+  const int frameID = KnownIndex(menu.frameID, content.avatarFrame.size(), "frame");
   const DateTime serverTime = DateTimeOfTicks(menu.serverTime);
   const DateTime chestOpened = ParseDateTime(menu.chestTmr);
   const DateTime missionStarted = ParseDateTime(menu.bonusTmr);
@@ -146,7 +190,6 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   const SettingData settings = hasSettings ? ReadSettings(menu.loginInfo, defaults) : defaults;
   const int maxCompletedLevel = LocalLevel(menu.curren_level);
 
-  DataManager& data = *DataManager::instance;
   const bool newAccount = menu.loginName.empty();
   if (newAccount) {
     StartAfresh(data);
@@ -158,8 +201,8 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   AllPlayerData& player = data.allPlayerData;
   player.authIdent = curLoginAuthIdent;
   player.loginID = menu.loginId;
-  player.avatarID = menu.avatarID;
-  player.frameID = menu.frameID;
+  player.avatarID = avatarID;
+  player.frameID = frameID;
   player.nickName = newAccount ? fmt::format("Player{}", Random::Range(0, kNicknameNumbers)) : menu.loginName;
 
   data.maxCompletedLevel = maxCompletedLevel;

@@ -4,6 +4,7 @@
 #include "frame/AudioManager.h"
 #include "frame/SingletoneCanvasManager.h"
 #include "frame/StartPanelsShowQueue.h"
+#include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
 #include "support/GameTest.h"
@@ -51,6 +52,22 @@ TEST_F(StartUpTest, QueuedWindowsTakeTurnsAndAMissingOneHoldsNobodyUp) {
     tap Agree
     wait 0.3)");
   EXPECT_TRUE(SingletoneCanvasManager::instance->PanelsIsClosed());
+}
+
+// Another client may have stored any language at all. One without texts once held every start on the logo.
+TEST_F(StartUpTest, AStoredLanguageThatTheGameLacksGivesWayToTheDevicesOwn) {
+  LogIn();
+  const AllPlayerData& player = DataManager::instance->allPlayerData;
+  SettingData stored = DataManager::instance->settingData;
+  stored.language = "de";
+  LoginManager& login = *LoginManager::instance;
+  login.SendWebRequest(login.sendPlayerDataLink, SetPlayerLoginData{player.loginID, player.nickName, WriteJson(stored),
+                                                                    player.avatarID, player.frameID});
+  game.Restart();
+  LogIn();
+  EXPECT_TRUE(game.Sees("Play"));
+  EXPECT_EQ(DataManager::instance->settingData.language, "en");
+  EXPECT_TRUE(log.Contains("the game has no language \"de\""));
 }
 
 class UnreachableServerTest : public GameTest {

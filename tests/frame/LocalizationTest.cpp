@@ -56,21 +56,24 @@ TEST(Localization, UkrainianAndRussianSystemsGetRussian) {
   }
 }
 
-using LocalizedTextTest = WorldTest;
+class LocalizedTextTest : public WorldTest {
+ protected:
+  Text& Label(const char* category, const char* key) {
+    Object& object = scene.AddChild("Label");
+    Text& text = object.Add<Text>();
+    object.Add<LocalizedText>(category, key);
+    return text;
+  }
 
-TEST_F(LocalizedTextTest, FollowsTheLanguageThatTheLoginBrings) {
   const Settings settings;
   Preferences preferences;
   DataManager& data = scene.AddChild("Data").Add<DataManager>(settings);
-  scene.Add<LocalizationManager>();
-  const auto label = [&]() -> Text& {
-    Object& object = scene.AddChild("Label");
-    Text& text = object.Add<Text>();
-    object.Add<LocalizedText>("Resources", "0");
-    return text;
-  };
-  Text& shown = label();
-  Text& hidden = label();
+  LocalizationManager& localization = scene.Add<LocalizationManager>();
+};
+
+TEST_F(LocalizedTextTest, FollowsTheLanguageThatTheLoginBrings) {
+  Text& shown = Label("Resources", "0");
+  Text& hidden = Label("Resources", "0");
   hidden.Owner().SetActive(false);
 
   data.settingData.language = "en";
@@ -79,6 +82,24 @@ TEST_F(LocalizedTextTest, FollowsTheLanguageThatTheLoginBrings) {
   EXPECT_EQ(hidden.text, "Золото");
   hidden.Owner().SetActive(true);
   EXPECT_EQ(hidden.text, "Gold");
+}
+
+// A missing text must not end the login, which raises the refresh, nor keep the labels after it from theirs.
+TEST_F(LocalizedTextTest, ShowsTheKeyOfAMissingTextAndTellsOfItOnce) {
+  data.settingData.language = "en";
+  Text& missing = Label("Resources", "no such key");
+  Text& after = Label("Resources", "1");
+  EventManager::OnLoggedIn.Raise();
+  EventManager::OnLoggedIn.Raise();
+  EXPECT_EQ(missing.text, "no such key");
+  EXPECT_EQ(after.text, "Wood");
+  EXPECT_THAT(log.TakeFaults(), ElementsAre("Translation not found: Resources;en;no such key"));
+
+  data.settingData.language = "de";
+  EventManager::OnLoggedIn.Raise();
+  EXPECT_EQ(after.text, "1");
+  EXPECT_THAT(log.TakeFaults(),
+              ElementsAre("Language not found: Resources;de;no such key", "Language not found: Resources;de;1"));
 }
 
 }  // namespace

@@ -238,6 +238,11 @@ TEST_F(LoginProtocolTest, TakesTheDefaultForEachSettingThatItCannotRead) {
        "'musicVolume'"},
       {R"({"pushOn":null,"baseZoom":[1],"voiceVolume":1e99,"language":"en"})", {.language = "en"}, "'baseZoom'"},
       {"[1, 2]", defaults, "no JSON object"},
+      // A language that the game has no texts in is no better than a number.
+      {R"({"language":"de","pushOn":false})", {.pushOn = false, .language = defaults.language}, "no language \"de\""},
+      {R"({"language":"RU"})", defaults, "no language \"RU\""},
+      {R"({"language":""})", defaults, "no language \"\""},
+      {R"({"language":"e\u0000n"})", defaults, "no language \"e\\x00n\""},
       {"loud and clear", defaults, "no JSON object"},
   };
   for (const auto& [stored, expected, logged] : cases) {
@@ -249,6 +254,29 @@ TEST_F(LoginProtocolTest, TakesTheDefaultForEachSettingThatItCannotRead) {
     EXPECT_TRUE(Login().loggedIn);
     EXPECT_EQ(WriteJson(Player().settingData), WriteJson(expected));
     EXPECT_TRUE(log.Contains(logged));
+  }
+}
+
+// What an older version finds once a newer one, or another client, has played the account.
+TEST_F(LoginProtocolTest, LeavesOutWhatTheContentLacks) {
+  auto answer = nlohmann::json::parse(kAnswers.at("/api/login"));
+  answer["avatarID"] = 4;
+  answer["frameID"] = -1;
+  answer["books"] = R"({"0":2,"1":3,"2":1})";
+  answer["achivments"] = R"({"7":{"id":7,"count":80,"curLevel":2},"8":{"id":8,"count":1,"curLevel":0}})";
+  mishaps["/api/login"] = {{answer.dump()}};
+  Launch();
+
+  EXPECT_TRUE(Login().loggedIn);
+  const DataManager& player = Player();
+  EXPECT_EQ(std::tuple(player.allPlayerData.avatarID, player.allPlayerData.frameID), std::tuple(0, 0));
+  EXPECT_EQ(player.volumeSlots, (std::map<int, int>{{0, 2}}));
+  EXPECT_EQ(player.achivementDatas.at(7).count, 80);
+  EXPECT_FALSE(player.achivementDatas.contains(8));
+  for (const char* logged :
+       {"avatar 4 is left at its default", "frame -1 is left at its default", "volume 3 is left out of academy slot 1",
+        "volume 1 is left out of academy slot 2", "achievement 8 is left out"}) {
+    EXPECT_TRUE(log.Contains(logged)) << logged;
   }
 }
 
