@@ -39,6 +39,11 @@ Preferences::~Preferences() {
   }
 }
 
+std::filesystem::path Preferences::KeepFileAside(std::string_view why) const {
+  const std::optional<std::string> text = file_.empty() ? std::nullopt : ReadFileIfPresent(file_);
+  return text ? KeepAside(file_, *text, why) : std::filesystem::path();
+}
+
 bool Preferences::Parse(const std::string& text) {
   auto stored = nlohmann::json::parse(text, nullptr, false);
   if (!stored.is_object()) return false;
