@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/records/Json.h"
 #include "engine/storage/DataFolder.h"
@@ -13,6 +15,7 @@
 #include "frame/AssetBundleManager.h"
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
+#include "online/DeviceIdentity.h"
 #include "online/LoginManager.h"
 #include "online/StateReads.h"
 #include "online/protocol/Periods.h"
@@ -114,7 +117,15 @@ void LoginManager::OnAppFocus(bool focused) {
 std::string LoginManager::DeviceIdentificator() { return DataFolder::Get().DeviceIdentifier(); }
 
 void LoginManager::AutoLogin() {
-  SetCurrentLoginAuthIdent();
+  try {
+    SetCurrentLoginAuthIdent();
+  } catch (const StorageError& error) {
+    // Logging in with any other identity would put a new account in the place of the player's own.
+    Log::Error("{}", error.what());
+    Platform::Get().ShowError(error.what());
+    World::Get().RequestQuit();
+    return;
+  }
   StartRoutine(LoginCor());
 }
 
@@ -124,15 +135,11 @@ void LoginManager::SetCurrentLoginAuthIdent() {
     return;
   }
   LoggedInData& saved = DataManager::data.loggedInData;
-  // Either of the two copies of the identity may be lost; the one that is left is copied into the other.
-  DataFolder& folder = DataFolder::Get();
-  if (folder.DeviceIdentifierIsNew() && IsDigest(saved.device_ID) && saved.device_ID != folder.DeviceIdentifier()) {
-    folder.RestoreDeviceIdentifier(saved.device_ID);
-    Log::Info("The device identifier is restored from the preferences");
-  }
-  if (saved.Identifier(saved.loginType).empty()) {
-    if (saved.device_ID.empty()) saved.device_ID = DeviceIdentificator();
+  MakeTheDeviceIdentitiesAgree(saved.device_ID);
+  // Text that has not the form of an identity is nobody's, and logging in with it would begin a new account.
+  if (!IsDigest(saved.Identifier(saved.loginType))) {
     saved.loginType = LoginType::device_id;
+    if (!IsDigest(saved.device_ID)) throw StorageError(LostDeviceIdentity());
   }
   loginType = saved.loginType;
   curLoginAuthIdent = saved.Identifier(loginType);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "engine/storage/Digest.h"
 #include "engine/storage/Files.h"
@@ -18,6 +19,7 @@ namespace wk {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -105,22 +107,81 @@ TEST_F(BadFilesTest, TheAccountOutlivesWhatCanBeMadeAgain) {
   }
 }
 
-// Each start puts back the one of the two that is missing, so that losing the other later loses nothing.
-TEST_F(BadFilesTest, TheAccountOutlivesLosingTheIdentityAndLaterThePreferences) {
+// Each start makes the two copies of the identity agree again, so that losing the preferences later loses nothing. A
+// copy of the file that loses is kept beside it.
+TEST_F(BadFilesTest, TheAccountOutlivesLosingOrChangingTheIdentityFileAndLaterThePreferences) {
   const std::string identity = Bytes("device-id");
-  fs::remove(folder / "device-id");
+  const std::pair<std::optional<std::string>, std::string> changes[] = {
+      {std::nullopt, ""},
+      {"", "damaged"},
+      {identity.substr(0, 10), "damaged"},
+      {std::string("\xc3\0\xff\x7f", 4), "damaged"},
+      {std::string(32, '0'), "replaced"},
+  };
+  for (const auto& [bytes, aside] : changes) {
+    SCOPED_TRACE(aside);
+    if (bytes) {
+      WriteFileAtomically(folder / "device-id", *bytes);
+    } else {
+      fs::remove(folder / "device-id");
+    }
+    ExpectTheOldAccount();
+    EXPECT_EQ(Bytes("device-id"), identity);
+    if (bytes) {
+      EXPECT_EQ(Bytes("device-id." + aside), *bytes);
+    }
+
+    fs::remove(folder / "preferences");
+    ExpectTheOldAccount();
+  }
+}
+
+// Only the file is left to tell whose the account is.
+TEST_F(BadFilesTest, AnIdentityFileWithNoCopyIsReadDespiteBlanksAndNamedWhenDamaged) {
+  const std::string identity = Bytes("device-id"), damaged = identity.substr(0, 10);
+  fs::remove(folder / "preferences");
+  WriteFileAtomically(folder / "device-id", " " + identity + " \r\n");
   ExpectTheOldAccount();
-  EXPECT_EQ(Bytes("device-id"), identity);
 
   fs::remove(folder / "preferences");
+  WriteFileAtomically(folder / "device-id", damaged);
+  game.Restart();
+  EXPECT_FALSE(game.Running());
+  const std::string file = (folder / "device-id").string();
+  EXPECT_THAT(Platform::Get().LastError(),
+              AllOf(HasSubstr(file + " is damaged"), HasSubstr("kept as " + file + ".damaged"),
+                    HasSubstr("delete it to begin a new account")));
+  EXPECT_EQ(Bytes("device-id"), damaged);
+  EXPECT_EQ(Bytes("device-id.damaged"), damaged);
+
+  WriteFileAtomically(folder / "device-id", identity);
   ExpectTheOldAccount();
+}
+
+// A hand that edits the preferences drops their digest, and may leave anything where the identity was.
+TEST_F(BadFilesTest, ASavedIdentityThatIsNoIdentityGivesWayToTheFile) {
+  const std::string identity = Bytes("device-id");
+  const std::pair<std::string, std::string> edits[] = {{"device_ID", "not-an-id"}, {"facebook_ID", "not-an-id"}};
+  for (const auto& [field, value] : edits) {
+    SCOPED_TRACE(field);
+    auto preferences = nlohmann::json::parse(Bytes("preferences"));
+    preferences.erase("#digest");
+    auto save = nlohmann::json::parse(preferences["dataSave"].get<std::string>());
+    save["loggedInData"]["loginType"] = field == "device_ID" ? 0 : 1;
+    save["loggedInData"][field] = value;
+    preferences["dataSave"] = save.dump();
+    WriteFileAtomically(folder / "preferences", preferences.dump());
+
+    ExpectTheOldAccount();
+    EXPECT_THAT(Bytes("preferences"), HasSubstr(R"(\"device_ID\":\")" + identity));
+  }
+  EXPECT_THAT(Bytes("preferences.replaced"), HasSubstr("not-an-id"));
 }
 
 TEST_F(BadFilesTest, WhatCannotBeMadeAgainIsNamedAndLeftAlone) {
   const std::string database = Bytes("accounts.db");
   const std::size_t page = 4096;
   const std::pair<std::string, std::string> damages[] = {
-      {"device-id", ""},
       {"accounts.db", ""},
       {"accounts.db", "not a database"},
       {"accounts.db", database.substr(0, database.size() / 2)},

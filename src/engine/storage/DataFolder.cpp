@@ -18,34 +18,49 @@ const fs::path& Made(const fs::path& folder) {
   return folder;
 }
 
-std::string ReadOrMakeIdentifier(const fs::path& file) {
-  std::optional<std::string> identifier = ReadFileIfPresent(file);
-  if (!identifier) {
-    identifier = RandomToken();
-    WriteFileAtomically(file, *identifier);
-  }
-  identifier->erase(identifier->find_last_not_of("\r\n") + 1);
-  // Making a fresh one here would quietly put a new account in the place of the player's own.
-  if (!IsDigest(*identifier)) {
-    throw StorageError(
-        fmt::format("{} is damaged. Restore it from a backup, or delete it to begin a new account.", file.string()));
-  }
-  return *identifier;
+// A hand or an editor may leave a line's end or spaces around it.
+std::string WithoutBlanks(const std::string& text) {
+  constexpr const char* kBlanks = " \t\r\n\v\f";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& path) : path_(Made(path)), lock_(path / "lock") {
   if (!lock_.Held()) throw StorageError(fmt::format("Another copy of the game is already using {}", path.string()));
-  deviceIdentifierIsNew_ = !fs::exists(path / kIdentifierFile);
-  deviceIdentifier_ = ReadOrMakeIdentifier(path / kIdentifierFile);
+  ReadOrMakeIdentifier();
 }
 
-void DataFolder::RestoreDeviceIdentifier(const std::string& identifier) {
+fs::path DataFolder::IdentifierFile() const { return path_ / kIdentifierFile; }
+
+void DataFolder::ReadOrMakeIdentifier() {
+  const std::optional<std::string> stored = ReadFileIfPresent(IdentifierFile());
+  if (!stored) {
+    deviceIdentifier_ = RandomToken();
+    deviceIdentifierIsNew_ = true;
+    WriteFileAtomically(IdentifierFile(), deviceIdentifier_);
+    return;
+  }
+  // Making a fresh one in its place would quietly put a new account in the place of the player's own. So it stays,
+  // until whoever holds another copy restores it.
+  if (const std::string identifier = WithoutBlanks(*stored); IsDigest(identifier)) {
+    deviceIdentifier_ = identifier;
+  } else {
+    damagedCopy_ = KeepAside(IdentifierFile(), *stored, "damaged");
+  }
+}
+
+fs::path DataFolder::RestoreDeviceIdentifier(const std::string& identifier) {
   if (!IsDigest(identifier)) throw StorageError("That is not a device identifier");
-  WriteFileAtomically(path_ / kIdentifierFile, identifier);
+  fs::path aside;
+  if (!deviceIdentifier_.empty() && !deviceIdentifierIsNew_) {
+    aside = KeepAside(IdentifierFile(), deviceIdentifier_, "replaced");
+  }
+  WriteFileAtomically(IdentifierFile(), identifier);
   deviceIdentifier_ = identifier;
   deviceIdentifierIsNew_ = false;
+  return aside;
 }
 
 fs::path DataFolder::DefaultPath(const std::string& application) {

@@ -19,19 +19,26 @@ class DataFolder : public Service<DataFolder> {
 
   const std::filesystem::path& Path() const { return path_; }
 
-  // Random, made once, and kept apart from the preferences so that it outlasts their being wiped.
+  // Random, made once, and kept apart from the preferences so that it outlasts their being wiped. Empty while its file
+  // is damaged.
   const std::string& DeviceIdentifier() const { return deviceIdentifier_; }
-  // Whether there was none, so that this start made it.
-  bool DeviceIdentifierIsNew() const { return deviceIdentifierIsNew_; }
-  // Puts back in its place an identifier that was kept elsewhere. Throws StorageError when it has not the form of one,
-  // or cannot be written.
-  void RestoreDeviceIdentifier(const std::string& identifier);
+  // The file that holds the identifier.
+  std::filesystem::path IdentifierFile() const;
+  // Where the bytes of a damaged identifier file were kept; empty unless it was found damaged.
+  const std::filesystem::path& DamagedIdentifierCopy() const { return damagedCopy_; }
+  // Puts in its place an identifier that was kept elsewhere. One that was read from the file, rather than made by this
+  // start, is kept aside first (see KeepAside); returns where, or nothing. Throws StorageError when the new one has not
+  // the form of an identifier, or cannot be written.
+  std::filesystem::path RestoreDeviceIdentifier(const std::string& identifier);
 
  private:
+  void ReadOrMakeIdentifier();
+
   std::filesystem::path path_;
   FileLock lock_;
   std::string deviceIdentifier_;
   bool deviceIdentifierIsNew_ = false;
+  std::filesystem::path damagedCopy_;
 };
 
 }  // namespace wk

@@ -68,6 +68,12 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   if (folder.descriptor >= 0) ::fsync(folder.descriptor);
 }
 
+fs::path KeepAside(const fs::path& file, std::string_view bytes, std::string_view why) {
+  const fs::path aside = fmt::format("{}.{}", file.string(), why);
+  WriteFileAtomically(aside, bytes);
+  return aside;
+}
+
 void MakePrivateFolder(const fs::path& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);

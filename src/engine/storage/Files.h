@@ -21,6 +21,10 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 // all of the old bytes or all of the new ones.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Keeps bytes that are about to be dropped beside the file, as FILE.WHY (say, preferences.damaged), where whoever looks
+// into the folder can find them. Replaces an older copy of that name. Returns where they are.
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view bytes, std::string_view why);
+
 // Makes the folder, and any above it, if need be; a folder made here is open to its owner alone.
 void MakePrivateFolder(const std::filesystem::path& folder);
 

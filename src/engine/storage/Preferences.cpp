@@ -24,9 +24,9 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   const std::optional<std::string> text = ReadFileIfPresent(file_);
   if (!text || Parse(*text)) return;
 
-  const std::string aside = file_.string() + ".damaged";
-  WriteFileAtomically(aside, *text);
-  recovery_ = fmt::format("{} is damaged. It was kept as {}, and the preferences start afresh.", file_.string(), aside);
+  const std::filesystem::path aside = KeepAside(file_, *text, "damaged");
+  recovery_ = fmt::format("{} is damaged. It was kept as {}, and the preferences start afresh.", file_.string(),
+                          aside.string());
   DeleteAll();
   Save();
 }
@@ -37,6 +37,11 @@ Preferences::~Preferences() {
   } catch (const StorageError& error) {
     fmt::print(stderr, "{}\n", error.what());
   }
+}
+
+std::filesystem::path Preferences::KeepFileAside(std::string_view why) const {
+  const std::optional<std::string> text = file_.empty() ? std::nullopt : ReadFileIfPresent(file_);
+  return text ? KeepAside(file_, *text, why) : std::filesystem::path();
 }
 
 bool Preferences::Parse(const std::string& text) {

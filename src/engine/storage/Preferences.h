@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -47,6 +48,10 @@ class Preferences : public Service<Preferences> {
 
   // What was done about a damaged file, or empty.
   const std::string& Recovery() const { return recovery_; }
+
+  // Keeps the file as it now is on the disk beside it (see KeepAside), before a change that should not be the only
+  // trace of what was there. Returns where, or nothing when there is no such file.
+  std::filesystem::path KeepFileAside(std::string_view why) const;
 
  private:
   using Value = std::variant<int, std::string>;

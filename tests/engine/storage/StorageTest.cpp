@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Digest.h"
 #include "engine/storage/Preferences.h"
 #include "support/TemporaryFolder.h"
 
@@ -72,7 +73,7 @@ TEST(Preferences, SurvivesAKillOrAFullDiskInTheMiddleOfAWrite) {
   EXPECT_EQ(Preferences(file).Text("story"), "new");
 }
 
-TEST(DataFolder, KeepsOnePrivateIdentifierAndRefusesADamagedOne) {
+TEST(DataFolder, KeepsOnePrivateIdentifierAndSetsADamagedOneAside) {
   TemporaryFolder home;
   const std::string identifier = DataFolder(home / "a/game").DeviceIdentifier();
   EXPECT_EQ(DataFolder(home / "a/game").DeviceIdentifier(), identifier);
@@ -80,8 +81,29 @@ TEST(DataFolder, KeepsOnePrivateIdentifierAndRefusesADamagedOne) {
   EXPECT_EQ(fs::status(home / "a/game").permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(home / "a/game/device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-  WriteFileAtomically(home / "a/game/device-id", identifier.substr(0, 9));
-  EXPECT_THAT([&] { DataFolder(home / "a/game"); }, ThrowsMessage<StorageError>(HasSubstr("device-id is damaged")));
+  const fs::path file = home / "a/game/device-id";
+  WriteFileAtomically(file, " " + identifier + " \r\n\t");
+  EXPECT_EQ(DataFolder(home / "a/game").DeviceIdentifier(), identifier);
+  for (const std::string& damaged :
+       {identifier.substr(0, 10), identifier + "0", std::string("\xff\0\x7f", 3), std::string()}) {
+    WriteFileAtomically(file, damaged);
+    const DataFolder folder(home / "a/game");
+    EXPECT_EQ(folder.DeviceIdentifier(), "");
+    EXPECT_EQ(folder.DamagedIdentifierCopy(), home / "a/game/device-id.damaged");
+    EXPECT_EQ(ReadFileIfPresent(folder.DamagedIdentifierCopy()), damaged);
+    EXPECT_EQ(ReadFileIfPresent(file), damaged);
+  }
+}
+
+// An identifier that this start made has never been used, and one that was read may be an account's.
+TEST(DataFolder, KeepsAsideARestoredIdentifierThatWasRead) {
+  TemporaryFolder home;
+  const std::string first = RandomToken(), second = RandomToken();
+  EXPECT_EQ(DataFolder(home.Path()).RestoreDeviceIdentifier(first), fs::path());
+  EXPECT_EQ(DataFolder(home.Path()).RestoreDeviceIdentifier(second), home / "device-id.replaced");
+  EXPECT_EQ(ReadFileIfPresent(home / "device-id.replaced"), first);
+  EXPECT_EQ(DataFolder(home.Path()).DeviceIdentifier(), second);
+  EXPECT_THROW(DataFolder(home.Path()).RestoreDeviceIdentifier("not-an-id"), StorageError);
 }
 
 TEST(DataFolder, RefusesAFolderThatIsInUseOrCannotBeMade) {

@@ -1,0 +1,61 @@
+#include "online/DeviceIdentity.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Digest.h"
+#include "engine/storage/Preferences.h"
+#include "online/protocol/LoggedInData.h"
+#include "state/DataManager.h"
+
+namespace wk {
+namespace {
+
+void RestoreTheFile(DataFolder& folder, const std::string& saved) {
+  const std::string file = folder.IdentifierFile().string(), replaced = folder.DeviceIdentifier();
+  const std::filesystem::path aside = folder.RestoreDeviceIdentifier(saved);
+  if (!folder.DamagedIdentifierCopy().empty()) {
+    Log::Error("{} is damaged. It was kept as {}, and the identity in the preferences is written in its place.", file,
+               folder.DamagedIdentifierCopy().string());
+  } else if (!aside.empty()) {
+    Log::Error(
+        "{} held the identity {}, and the preferences {}. It was kept as {}, and the preferences' one is written "
+        "in its place.",
+        file, MaskedIdentity(replaced), MaskedIdentity(saved), aside.string());
+  } else {
+    Log::Info("The device identifier is restored from the preferences");
+  }
+}
+
+}  // namespace
+
+void MakeTheDeviceIdentitiesAgree(std::string& saved) {
+  DataFolder& folder = DataFolder::Get();
+  const std::string& own = folder.DeviceIdentifier();
+  if (saved == own) return;
+  if (IsDigest(saved)) return RestoreTheFile(folder, saved);
+  if (own.empty()) return;
+
+  // An empty copy is what a first start or wiped preferences hold, and goes to the disk with the rest of the save.
+  if (saved.empty()) {
+    saved = own;
+    return;
+  }
+  const std::string aside = Preferences::Get().KeepFileAside("replaced").string();
+  Log::Error("The preferences held {}, which is no identity. They were kept as {}, and take the identity in {}.",
+             MaskedIdentity(saved), aside, folder.IdentifierFile().string());
+  saved = own;
+  DataManager::SaveData();
+}
+
+std::string LostDeviceIdentity() {
+  const DataFolder& folder = DataFolder::Get();
+  const std::string file = folder.IdentifierFile().string();
+  return fmt::format(
+      "{} is damaged, and the preferences hold no other copy of the account's identity. The damaged file "
+      "was kept as {}. Restore {} from a backup to play on, or delete it to begin a new account.",
+      file, folder.DamagedIdentifierCopy().string(), file);
+}
+
+}  // namespace wk
