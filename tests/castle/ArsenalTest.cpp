@@ -113,5 +113,13 @@ TEST_F(ArsenalTest, AnEnhancementShowsAFactorOnlyWhereItHasOne) {
   EXPECT_EQ(arsenal().skillPopupValue->text, "x1.5");
 }
 
+// The summary and the details show a kind's own figures and price, and say so.
+TEST_F(ArsenalTest, TheFiguresSayWhatTheyDoNotCountYet) {
+  Open("Arsenal");
+  EXPECT_EQ(game.TextOf("Summary/Basis"), "Before research, skills and weather");
+  game.Tap("More");
+  EXPECT_EQ(game.TextOf("Details/Basis"), "Before research, skills and weather");
+}
+
 }  // namespace
 }  // namespace wk
