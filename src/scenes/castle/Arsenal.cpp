@@ -146,7 +146,7 @@ void AddSkillPopup(Node parent, ArsenalManager& arsenal) {
   arsenal.skillPopupIcon = AddIcon(head, {}, 110);
   const Node names = AddColumn(head, 0, Align::left).Grow();
   arsenal.skillPopupTitle = AddLabel(names, {}, Style::heading).Wrap().Aligned(Align::left);
-  arsenal.skillPopupValue = AddLabel(names, {}, Style::number).Aligned(Align::left).Tint(Palette::good);
+  arsenal.skillPopupValue = AddLabel(names, {}, Style::number).Wrap().Aligned(Align::left).Tint(Palette::good);
   arsenal.skillPopupDescription = AddLabel(popup);
   AddDivider(popup);
   arsenal.skillPopupLevel = AddLabel(popup, {}, Style::note).Named("Needs");
