@@ -126,7 +126,10 @@ void ArsenalManager::ShowSkillPopup(const Skill& skill, const BuildScienceSettin
       Localize("Arsenal", "6", {{"<lvl>", level}, {"<building>", Localize("Buildings", buildingSetting.itemName_key)}});
   skillPopupIcon->sprite = skill.icon;
   skillPopupDescription->text = Localize("Enhancements", skill.skillDescription_key);
-  skillPopupValue->text = !skill.HasFactor() || skill.value == 0 ? "" : "x" + FloatText(skill.value);
+  // The factor is named by the figure that it multiplies, which may not be the one that the details show.
+  const char* factorOf = FactorNameKey(skill);
+  skillPopupValue->text =
+      !factorOf || skill.value == 0 ? "" : Localize("Specifications", factorOf) + " x" + FloatText(skill.value);
 }
 
 void ArsenalManager::SetTowerSkill(int skillIndex) {

@@ -2,6 +2,7 @@
 
 #include "castle/MobDescriptionPopup.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Readouts.h"
 
 namespace wk {
 namespace {
@@ -46,6 +47,7 @@ MobDescriptionPopup& AddMobDescription(Node column) {
   view.moveSpeed = AddFigure(body, "icons/walk", "speed");
   view.goldReward = AddFigure(rewards, "icons/gold", "gold");
   view.expReward = AddFigure(rewards, "icons/experience", "experience");
+  AddBasis(column, "before_difficulty_weather_surges");
   view.abilityParent = AddColumn(column, 8).Named("Abilities");
   view.abilityPref = {"Ability", BuildAbility};
   return view;

@@ -97,6 +97,7 @@ TEST_F(MissionStartTest, TheCardTellsOfItsEnemiesAndWeather) {
   Play("tap Fight\ntap WeatherBlock\nuntil WeatherDetails\ntap 640 20\nwait 0.1");
   EXPECT_FALSE(game.Sees("WeatherDetails"));
   Play("tap EnemyIcon\nuntil MobDetails");
+  EXPECT_EQ(game.TextOf("MobDetails/Basis"), "Before difficulty, weather and surges");
 }
 
 TEST_F(MissionStartTest, TheFreeStartTakesTheRememberedMissionAndBeginsItsCooldown) {

@@ -96,7 +96,8 @@ TEST_F(ArsenalTest, WhatAnAuraLeavesAndWhatItTakesGoByNamesOfTheirOwn) {
   }
 }
 
-TEST_F(ArsenalTest, AnEnhancementShowsAFactorOnlyWhereItHasOne) {
+// The factor is named by the figure that it multiplies: what a slow leaves of speed shrinks, and the slow grows.
+TEST_F(ArsenalTest, AnEnhancementNamesTheFigureThatItsFactorMultiplies) {
   Open("Arsenal");
   int flyers = 0;
   for (const TowerSetting* tower : DataManager::setting->towerSettings) {
@@ -108,9 +109,23 @@ TEST_F(ArsenalTest, AnEnhancementShowsAFactorOnlyWhereItHasOne) {
     }
   }
   EXPECT_EQ(flyers, 3);
-  const TowerSetting& frost = DataManager::setting->catalog.At<TowerSetting>("frost");
-  arsenal().ShowSkillPopup(frost.skill[0], *frost.buildScienceSetting, 1);
-  EXPECT_EQ(arsenal().skillPopupValue->text, "x1.5");
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"frost", 0, "Duration x1.5"},           {"frost", 3, "Enemy speed left x0.85"},
+      {"crypt", 3, "Enemy health left x0.85"}, {"thorn", 3, "Damage over time x1.5"},
+      {"archer", 1, "Shots per second x1.3"},  {"lightning", 2, "Crystal yield x2"}};
+  for (const auto& [id, index, shown] : cases) {
+    const TowerSetting& tower = DataManager::setting->catalog.At<TowerSetting>(id);
+    arsenal().ShowSkillPopup(tower.skill.at(index), *tower.buildScienceSetting, 1);
+    EXPECT_EQ(arsenal().skillPopupValue->text, shown);
+  }
+}
+
+// The summary and the details show a kind's own figures and price, and say so.
+TEST_F(ArsenalTest, TheFiguresSayWhatTheyDoNotCountYet) {
+  Open("Arsenal");
+  EXPECT_EQ(game.TextOf("Summary/Basis"), "Before research, skills and weather");
+  game.Tap("More");
+  EXPECT_EQ(game.TextOf("Details/Basis"), "Before research, skills and weather");
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ TEST_F(MageGuildTest, TheHeaderCountsTheLearnedSpellsAndShowsTheBattlesManaAndTh
   EXPECT_TRUE(slowing.value->text.starts_with("70%/")) << "it takes 70% of the speed";
   const std::string& leftOfSpeed = DataManager::setting->statIconData[StatType::slow].nameIndex;
   EXPECT_NE(slowing.text->text, Localize("Specifications", leftOfSpeed)) << "the tower panels' name for what is left";
+  EXPECT_EQ(game.TextOf("Details/Basis"), "Before research and weather") << "the cost and the rows, unlike the mana";
 }
 
 TEST_F(MageGuildTest, AllThatIsTappedTogetherInTheCastleArrivesInTheNextBattle) {

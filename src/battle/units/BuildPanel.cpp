@@ -107,6 +107,7 @@ void BuildPanel::UpdateTileInfo() {
   if (IsMined(tile.resourceType)) deposit[ToMaterial(tile.resourceType)] = tile.mineBonus;
   tileResources->format = [](float bonus) { return "+" + FloatText(bonus); };
   tileResources->Show(deposit);
+  depositBasis->SetActive(deposit != Resource{});
   noResourcesText->SetActive(tile.resourceType == DepositType::none);
 }
 

@@ -43,6 +43,7 @@ class BuildPanel : public Component {
 
   Handle<Image> tileImage, towerImage;
   Handle<Object> costText, noResourcesText, chooseText;
+  Handle<Object> depositBasis;  // says what the deposit's figure leaves out; shown with it
   Handle<PriceRow> tileResources, towerPrice;
   std::vector<Handle<BuildItem>> item;
   const TowerSetting* selectedToUpTowerSetting = nullptr;

@@ -54,4 +54,30 @@ const char* TakenNameKey(StatType stat) {
   return stat == StatType::sick ? "26" : nullptr;
 }
 
+const char* FactorNameKey(const Skill& skill) {
+  using enum Skill::SkillType;
+  static constexpr std::array kYields{"yield_wood",   "yield_stone",   "yield_iron",
+                                      "yield_sulfur", "yield_crystal", "yield_gem"};
+  switch (skill.skillType) {
+    case damage: return "1";
+    // What is left of an enemy's speed or health shrinks by the factor, and so the effect grows.
+    case mod_power:
+      if (skill.modType == ModType::speed_mod) return "speed_left";
+      return skill.modType == ModType::health_mod ? "15" : "24";
+    case mod_duration: return "23";
+    case explosion_radius: return "6";
+    case attack_radius: return "0";
+    case attack_per_second: return "2";
+    case lock_speed: return "4";
+    case bullet_speed: return "3";
+    case crit_chance: return "5";
+    case element_index: return "element";
+    case mining_index: return "21";
+    case mining_resource: return kYields.at(static_cast<std::size_t>(skill.resourceType));
+    case add_air_attack:
+    case area_burn: break;
+  }
+  return nullptr;
+}
+
 }  // namespace wk

@@ -11,6 +11,7 @@ namespace wk {
 
 class Image;
 class Text;
+struct Skill;
 
 // One row of a list of a tower's figures.
 class StatsItem : public Component {
@@ -37,5 +38,7 @@ StatType AuraStat(const TowerSetting& kind);
 // Speed and health are shown either as what an effect leaves of them, under the stat's own name, or as what it takes,
 // under this name of "Specifications"; null for the stats that are not shown so.
 const char* TakenNameKey(StatType stat);
+// The name in "Specifications" of the figure that a skill's factor multiplies; null for a skill without a factor.
+const char* FactorNameKey(const Skill& skill);
 
 }  // namespace wk

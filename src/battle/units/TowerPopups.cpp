@@ -157,6 +157,7 @@ void MiningPopup::UpdatePopup() {
   resourceItems->Show(factors);
   const bool none = factors == Resource{};
   resourceItems->Owner().SetActive(!none);
+  basis->SetActive(!none);
   noneText->SetActive(none);
 }
 

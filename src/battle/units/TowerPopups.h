@@ -69,6 +69,7 @@ class MiningPopup : public BattlePopup {
  public:
   Handle<PriceRow> resourceItems;
   Handle<Object> noneText;
+  Handle<Object> basis;  // says what the factors leave out; shown with them
 
   void UpdatePopup() override;
 };

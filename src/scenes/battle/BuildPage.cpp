@@ -39,7 +39,9 @@ void AddSite(Node parent, BuildPanel& panel) {
   panel.towerImage = AddIcon(view).Size(92, 120).At(Align::bottom, {8, 14});
 
   const Node lines = AddColumn(card, 4, Align::centre).Grow();
-  panel.tileResources = AddPrice(lines, Style::smallLabel);
+  const Node deposit = AddRow(lines, 10);
+  panel.tileResources = AddPrice(deposit, Style::smallLabel);
+  panel.depositBasis = AddBasis(deposit, "before_research").Wrap(false);
   panel.noResourcesText = AddLabel(lines, {"GameplayUI", "no_deposit"}, Style::note);
   panel.chooseText = AddLabel(lines, {"GameplayUI", "choose_tower"}, Style::name).Tint(Palette::highlight);
   panel.costText = AddLabel(lines, {"GameplayUI", "price"}, Style::name).Tint(Palette::highlight);

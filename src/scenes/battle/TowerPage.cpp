@@ -88,6 +88,7 @@ void BuildTowerPanel(const Hud& hud) {
   panel.statsObj = stats;
   panel.description = AddLabel(stats, {}, Style::note).Height(0).Grow(4);
   for (std::size_t i = 0; i < kAttackStats.size(); ++i) panel.stats.push_back(AddStatRow(stats).Height(40).Grow());
+  AddBasis(stats, "before_skills_weather");
   AddSkills(page.body);
 
   const Node buttons = AddRow(page.body, 6);

@@ -52,6 +52,7 @@ void AddBuildPopup(const Hud& hud) {
   popup.description = AddLabel(board, {}, Style::note);
   const Node rows = AddWell(board).Column(0).Pad({14, 8});
   for (std::size_t i = 0; i <= kAttackStats.size(); ++i) popup.stats.push_back(AddStatRow(rows));
+  AddBasis(board, "before_skills_weather");
 }
 
 void AddUpgradePopup(const Hud& hud) {
@@ -96,6 +97,7 @@ void AddMiningPopup(const Hud& hud) {
   const Node well = AddWell(board);
   popup.resourceItems = AddPrice(well).Row(10);
   popup.noneText = AddLabel(well, {"GameplayUI", "mining_none"}, Style::label);
+  popup.basis = AddBasis(board, "before_research_mining");
 }
 
 }  // namespace

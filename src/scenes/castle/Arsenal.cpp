@@ -111,8 +111,9 @@ void AddSummary(Node side, ArsenalManager& arsenal) {
   const Node panel = AddTowerPanel(side, "Summary");
   arsenal.SummaryTab = panel;
   arsenal.towerNameText = panel["Name"];
-  arsenal.towerDescriptionText = AddLabel(panel).FontSize(26).Height(124);
+  arsenal.towerDescriptionText = AddLabel(panel).FontSize(26).Height(112);
   arsenal.scrollStatParent = AddWell(panel).Column(0).Pad({16, 8});
+  AddBasis(panel, "before_research_skills_weather");
   AddHeading(panel, {"Arsenal", "enhancements"});
   arsenal.scrollSkillParent = AddColumn(panel, 0).Grow();
   arsenal.scrollSkillItemPref = {"Enhancement", BuildSkillLine};
@@ -135,6 +136,7 @@ void AddDetails(Node side, ArsenalManager& arsenal) {
   AddHeading(panel, {"Arsenal", "price"});
   arsenal.price = AddPrice(AddWell(panel).Pad({14, 8})).Grid({140, 52}, 2, 3);
   arsenal.price->format = CustomUtilies::FormatNumText_bigTenths;
+  AddBasis(panel, "before_research_skills_weather");
 }
 
 void AddSkillPopup(Node parent, ArsenalManager& arsenal) {
@@ -144,7 +146,7 @@ void AddSkillPopup(Node parent, ArsenalManager& arsenal) {
   arsenal.skillPopupIcon = AddIcon(head, {}, 110);
   const Node names = AddColumn(head, 0, Align::left).Grow();
   arsenal.skillPopupTitle = AddLabel(names, {}, Style::heading).Wrap().Aligned(Align::left);
-  arsenal.skillPopupValue = AddLabel(names, {}, Style::number).Aligned(Align::left).Tint(Palette::good);
+  arsenal.skillPopupValue = AddLabel(names, {}, Style::number).Wrap().Aligned(Align::left).Tint(Palette::good);
   arsenal.skillPopupDescription = AddLabel(popup);
   AddDivider(popup);
   arsenal.skillPopupLevel = AddLabel(popup, {}, Style::note).Named("Needs");

@@ -74,6 +74,7 @@ void AddSpellDetails(Node side, MagicPanelManager& magic) {
   AddHeading(panel, {"Magic", "11"});
   magic.statsContainer = AddColumn(panel, 0).Named("Stats");
   magic.statsItemPref = {"Stat", BuildStatRow};
+  AddBasis(panel, "before_research_weather");
   const Node button = AddButton(panel, {}).Named("Move").Width(440);
   magic.sidepanelButton = button.OnClick(magic, &MagicPanelManager::PressSidepanelButton);
   magic.sidepanelButtonText = button["Label"];

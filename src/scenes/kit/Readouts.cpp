@@ -19,6 +19,10 @@ Node AddPrice(Node parent, const Style& style) {
   return row;
 }
 
+Node AddBasis(Node parent, const char* key) {
+  return AddLabel(parent, {"Specifications", key}, Style::basis).Named("Basis");
+}
+
 Node AddStatRow(Node parent) {
   const Node row = AddBox(parent, "Stat");
   BuildStatRow(*row);

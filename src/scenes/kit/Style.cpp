@@ -28,6 +28,7 @@ constinit const Style Style::smallLabel = Light(Font::bold, 26);
 constinit const Style Style::message = Light(Font::regular, 32);
 constinit const Style Style::body = Light(Font::regular, 28);
 constinit const Style Style::note = Light(Font::regular, 26, Palette::completed);
+constinit const Style Style::basis = Light(Font::italic, 23, Palette::completed);
 
 constinit const Style Style::paperTitle = Dark(Font::display, 46, Palette::paperHeading);
 constinit const Style Style::paperHeading = Dark(Font::display, 32);

@@ -35,6 +35,7 @@ struct Style {
   static const Style message;  // running text, a modal's
   static const Style body;     // running text
   static const Style note;     // running text, quieter
+  static const Style basis;    // italic and quieter still, beneath figures
 
   // Dark, for parchment.
   static const Style paperTitle;

@@ -155,6 +155,9 @@ TEST_F(ReadoutsTest, AWavesRowTellsItsNumbersAndRewardOnceItIsBeaten) {
   EXPECT_EQ(row.resourceItems[0]->icon->sprite.Name(), "icons/gold");
   EXPECT_TRUE(row.resourceItems[1]->icon->sprite.Name().starts_with("icons/book"));
   EXPECT_FALSE(row.resourceItems[2]->Live());
+
+  Play("tap EnemyEntry\nuntil MobDescriptionPopup 1");
+  EXPECT_EQ(game.TextOf("MobDescriptionPopup/Basis"), "Before difficulty, weather and surges") << "the enemy's own";
 }
 
 TEST_F(ReadoutsTest, EveryEnemysAbilitiesAreWordedWithoutLeftoverMarks) {

@@ -233,9 +233,44 @@ TEST_F(TowerPanelsTest, ThePopupsShowWhatAKindDoesWhatATowerMinesAndWhatItReturn
   tile.mineBonus = 2;
   PlaceTower(archer, tile).mineMult = 1.5f;
   Play("tap Mining\nuntil MiningPopup");
-  EXPECT_TRUE(game.TextOf("MiningPopup").ends_with(" x3")) << game.TextOf("MiningPopup");
+  EXPECT_EQ(game.TextOf("MiningPopup/Price"), "x3");
   Play("tap Demolish\nuntil DemolishPopup");
   EXPECT_TRUE(game.TextOf("DemolishPopup").ends_with(" 50 20 Demolish")) << game.TextOf("DemolishPopup");
+}
+
+// A kind's own figures say beneath them what they do not count yet, and keep to the kind's figure when it comes.
+TEST_F(TowerPanelsTest, FiguresSayWhatTheyDoNotCountYet) {
+  const TowerSetting& archer = Kind<TowerSetting>("archer");
+  TileObject& deposit = FreeTileNear(OnRoad(4));
+  deposit.resourceType = DepositType::crystal;
+  deposit.mineBonus = 1;
+  TapOn(deposit);
+  EXPECT_EQ(game.TextOf("BuildPanel/Basis"), "Before research") << "beside the deposit's +1";
+  game.Tap("Build-" + archer.id);
+  game.Until("BuildPopup", 1);
+  EXPECT_EQ(game.TextOf("BuildPopup/Basis"), "Before skills and weather");
+  game.Tap("Build-" + archer.id);
+  tower = BuildManager::instance->TowerOn(deposit);
+  ASSERT_TRUE(tower);
+
+  game.Tap("SidePanelSwitch");
+  TapOn(deposit);
+  const StatsItem& damage = *UpgradeTowerPanel::instance->stats[1];
+  const std::string before = damage.value->text;
+  tower->ApplySkill(archer.skill[0]);
+  UpgradeTowerPanel::instance->UpdateItem();
+  EXPECT_EQ(damage.value->text, before) << "the skill is not in the figure";
+  EXPECT_EQ(game.TextOf("TowerPanel/Basis"), "Before skills and weather");
+  Play("tap Mining\nuntil MiningPopup");
+  EXPECT_EQ(game.TextOf("MiningPopup/Basis"), "Before research and single-resource skills");
+
+  Play("tap Mining\ntap SidePanelSwitch\nwait 0.6");
+  TapOn(FreeTileNear(OnRoad(12)));
+  EXPECT_TRUE(game.Sees("BuildPanel")) << "a plain plot";
+  EXPECT_FALSE(game.Sees("BuildPanel/Basis")) << "where there is no figure to speak of";
+  Place(archer);
+  Play("tap Mining\nuntil MiningPopup");
+  EXPECT_FALSE(game.Sees("MiningPopup/Basis"));
 }
 
 TEST_F(TowerPanelsTest, AUniqueBuildingTradesItsDrawbackForABoon) {
