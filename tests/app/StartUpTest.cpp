@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "frame/AudioManager.h"
 #include "frame/SingletoneCanvasManager.h"
 #include "frame/StartPanelsShowQueue.h"
@@ -51,6 +53,30 @@ TEST_F(StartUpTest, QueuedWindowsTakeTurnsAndAMissingOneHoldsNobodyUp) {
     tap Agree
     wait 0.3)");
   EXPECT_TRUE(SingletoneCanvasManager::instance->PanelsIsClosed());
+}
+
+TEST_F(StartUpTest, F11OrAltEnterFillsTheScreenOrLeavesItAndTheDeviceRemembers) {
+  LogIn();
+  for (const Key key : {Key::f11, Key::altEnter}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    Input::Get().PressKey(key);
+    game.Frame();
+    EXPECT_TRUE(Screen::Get().fullScreen);
+    game.Restart();
+    EXPECT_TRUE(Screen::Get().fullScreen);
+    Input::Get().PressKey(key);
+    game.Frame();
+    EXPECT_FALSE(Screen::Get().fullScreen);
+    game.Restart();
+    EXPECT_FALSE(Screen::Get().fullScreen);
+  }
+}
+
+TEST_F(StartUpTest, AFullScreenOutlastsTheWipeOfANewAccount) {
+  Input::Get().PressKey(Key::f11);
+  LogIn();
+  game.Restart();
+  EXPECT_TRUE(Screen::Get().fullScreen);
 }
 
 class UnreachableServerTest : public GameTest {
