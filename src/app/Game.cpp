@@ -60,6 +60,20 @@ struct WallClockLoan {
   ~WallClockLoan() { Time::SetWallClock({}); }
 };
 
+constexpr const char* kFullScreenKey = "fullScreen";
+
+// F11 and Alt+Enter give the window the whole screen, without its frame, or its own size back. The choice belongs to
+// the device, so it is written back each frame: a new account wipes the device's store.
+void FollowFullScreenKeys(Screen& screen, Preferences& preferences) {
+  const Input& input = Input::Get();
+  if (input.Pressed(Key::f11) || input.Pressed(Key::altEnter)) screen.fullScreen = !screen.fullScreen;
+  if (screen.fullScreen) {
+    preferences.SetInt(kFullScreenKey, 1);
+  } else {
+    preferences.Delete(kFullScreenKey);
+  }
+}
+
 }  // namespace
 
 // Each may use those above it.
@@ -108,9 +122,11 @@ Game::Game(const Options& options) : services_(std::make_unique<Services>(option
     server = run.backend.emplace(BakedSettings(), backend).Address();
   }
 
+  run.screen.fullScreen = run.preferences.Int(kFullScreenKey) != 0;
   run.world.onFrameStart.Add([&run] {
     run.http.Poll();
     run.input.BeginFrame();
+    FollowFullScreenKeys(run.screen, run.preferences);
     run.ui.HandleInput();
   });
   UserProgressAnalytics::Init();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "frame/AudioManager.h"
 #include "frame/SingletoneCanvasManager.h"
 #include "frame/StartPanelsShowQueue.h"
@@ -68,6 +70,30 @@ TEST_F(StartUpTest, AStoredLanguageThatTheGameLacksGivesWayToTheDevicesOwn) {
   EXPECT_TRUE(game.Sees("Play"));
   EXPECT_EQ(DataManager::instance->settingData.language, "en");
   EXPECT_TRUE(log.Contains("the game has no language \"de\""));
+}
+
+TEST_F(StartUpTest, F11OrAltEnterFillsTheScreenOrLeavesItAndTheDeviceRemembers) {
+  LogIn();
+  for (const Key key : {Key::f11, Key::altEnter}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    Input::Get().PressKey(key);
+    game.Frame();
+    EXPECT_TRUE(Screen::Get().fullScreen);
+    game.Restart();
+    EXPECT_TRUE(Screen::Get().fullScreen);
+    Input::Get().PressKey(key);
+    game.Frame();
+    EXPECT_FALSE(Screen::Get().fullScreen);
+    game.Restart();
+    EXPECT_FALSE(Screen::Get().fullScreen);
+  }
+}
+
+TEST_F(StartUpTest, AFullScreenOutlastsTheWipeOfANewAccount) {
+  Input::Get().PressKey(Key::f11);
+  LogIn();
+  game.Restart();
+  EXPECT_TRUE(Screen::Get().fullScreen);
 }
 
 class UnreachableServerTest : public GameTest {

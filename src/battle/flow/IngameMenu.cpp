@@ -35,6 +35,10 @@ void IngameMenu::SwitchOpenInGameMenu() {
   CameraScroller::instance->LockCamera(open);
 }
 
+void IngameMenu::Escape() {
+  if (!UIManager::instance->CloseFrontPanel()) SwitchOpenInGameMenu();
+}
+
 void IngameMenu::RestartMission() {
   if (CurrentMission().missionMods) {
     SceneLoader::instance->LoadScene(DataManager::setting->startTutorialMission->sceneName);

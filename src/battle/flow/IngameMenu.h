@@ -16,6 +16,8 @@ class IngameMenu : public Component {
 
   // Closing resumes a mission that has started, even one that was paused before.
   void SwitchOpenInGameMenu();
+  // Escape on the field: it closes a popup, then the side panel, one a press, before it opens the menu.
+  void Escape();
   void RestartMission();
   void EndMission();
 

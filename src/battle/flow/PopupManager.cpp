@@ -13,6 +13,8 @@ void PopupManager::ShowPopupBack(bool show) {
   back->SetActive(show);
 }
 
+bool PopupManager::Showing() const { return back && back->ActiveSelf(); }
+
 void PopupManager::ShowPopup(PopupType type) {
   ShowPopupBack(true);
   switch (type) {

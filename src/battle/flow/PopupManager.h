@@ -46,6 +46,8 @@ class PopupManager : public Component {
   // Hides every popup, whichever way it switches the backdrop.
   void ShowPopupBack(bool show);
   void ClosePopup() { ShowPopupBack(false); }
+  // A popup shows, or is about to: the backdrop comes first.
+  bool Showing() const;
 
   void Awake() override { instance = this; }
 };

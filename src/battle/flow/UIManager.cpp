@@ -97,6 +97,16 @@ void UIManager::SwitchShowSidePanel() {
   if (ToggleSidePanel() && !sidePanelOpen) DeselectAll();
 }
 
+bool UIManager::CloseFrontPanel() {
+  if (PopupManager::instance->Showing()) {
+    PopupManager::instance->ClosePopup();
+    return true;
+  }
+  if (!sidePanelOpen) return false;
+  SwitchShowSidePanel();
+  return true;
+}
+
 void UIManager::SwitchShowSidePanelButton() {
   if (ToggleSidePanel() && sidePanelOpen) ShowObjectivesPanel();
 }

@@ -44,6 +44,9 @@ class UIManager : public Component {
   // the second keeps them, and opens on the objectives.
   void SwitchShowSidePanel();
   void SwitchShowSidePanelButton();
+  // Closes the popup if one shows, or else the side panel if it is open, as a tap on the bare field would.
+  // False when there was neither.
+  bool CloseFrontPanel();
   // Clears the marks on the field. What is selected stays selected.
   void DeselectAll();
 

@@ -22,7 +22,22 @@ struct Touch {
 };
 
 // A letter or digit key is its lower-case character: Key{'w'}.
-enum class Key : int { none = 0, space = ' ', escape = 256, enter, backspace, erase, left, right, home, end, paste };
+// Keys held together arrive as one of their own (altEnter, paste).
+enum class Key : int {
+  none = 0,
+  space = ' ',
+  escape = 256,
+  enter,
+  altEnter,
+  f11,
+  backspace,
+  erase,
+  left,
+  right,
+  home,
+  end,
+  paste
+};
 
 // What the player did this frame. The window or a script feeds events at any time; BeginFrame publishes them.
 class Input : public Service<Input> {

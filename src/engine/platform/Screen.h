@@ -32,6 +32,8 @@ class Screen : public Service<Screen> {
   Orientation orientation = Orientation::landscape_left;
   // The sleep timeout: the system's own, or none.
   bool neverSleep = false;
+  // The whole display, without the window's frame. A window that leaves it takes back the size it had.
+  bool fullScreen = false;
   int targetFrameRate = 60;
 
  private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteFile.h"
@@ -21,8 +22,11 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
   if (key.mod & KMOD_CTRL) {
     return key.sym == SDLK_v || key.scancode == SDL_SCANCODE_V ? std::optional(Key::paste) : std::nullopt;
   }
+  const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  if (enter && (key.mod & KMOD_ALT)) return Key::altEnter;
   switch (key.sym) {
     case SDLK_ESCAPE: return Key::escape;
+    case SDLK_F11: return Key::f11;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::enter;
     case SDLK_BACKSPACE: return Key::backspace;
@@ -91,6 +95,7 @@ void Window::PumpEvents() {
   }
 
   Screen& screen = Screen::Get();
+  ObeyFullScreen(screen);
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(renderer_.NativeWindow(), &width, &height);
   if (width > 0 && height > 0) screen.Resize(width, height);
@@ -109,6 +114,17 @@ void Window::WaitForNextFrame() {
   // Time lost to a slow frame is not made up for with a burst of quick ones.
   nextFrame_ = std::max(nextFrame_ + nanoseconds(seconds(1)) / rate, steady_clock::now());
   std::this_thread::sleep_until(nextFrame_);
+}
+
+void Window::ObeyFullScreen(Screen& screen) {
+  if (screen.fullScreen == fullScreen_) return;
+  // The desktop's own mode: no change of resolution, and a quick way back.
+  if (SDL_SetWindowFullscreen(renderer_.NativeWindow(), screen.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Error("The window cannot {} the screen: {}", screen.fullScreen ? "fill" : "leave", SDL_GetError());
+    screen.fullScreen = fullScreen_;
+    return;
+  }
+  fullScreen_ = screen.fullScreen;
 }
 
 void Window::Hide() { SDL_HideWindow(renderer_.NativeWindow()); }

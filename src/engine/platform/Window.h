@@ -13,6 +13,8 @@ union SDL_Event;
 
 namespace wk {
 
+class Screen;
+
 // The game's resizable window. A frame is PumpEvents, the game's step, Present (unless minimised), WaitForNextFrame.
 class Window {
  public:
@@ -40,6 +42,7 @@ class Window {
   void HandleWindow(const SDL_Event& event);
   void HandleMouse(const SDL_Event& event) const;
   void HandleFinger(const SDL_Event& event);
+  void ObeyFullScreen(Screen& screen);
   // From the window's own coordinates, which run down from the top and may be coarser than pixels.
   Vec2 ToPixels(int x, int y) const;
 
@@ -50,6 +53,7 @@ class Window {
   bool quitRequested_ = false;
   bool focused_ = true;
   bool minimised_ = false;
+  bool fullScreen_ = false;
 };
 
 }  // namespace wk

@@ -32,7 +32,8 @@ void BuildIngameMenu(const Hud& hud) {
   menu.menu = root.Add<Animator>("hud/menu");
 
   const Node button = AddRoundButton(hud.controls, "icons/menu").Named("Menu").At(Align::top_right, {-10, -2});
-  BindToEscape(button).OnClick(hud.popups, &PopupManager::ClosePopup).OnClick(menu, &IngameMenu::SwitchOpenInGameMenu);
+  button.OnClick(hud.popups, &PopupManager::ClosePopup).OnClick(menu, &IngameMenu::SwitchOpenInGameMenu);
+  BindToEscape(button, [&menu] { menu.Escape(); });
 }
 
 }  // namespace wk

@@ -7,10 +7,14 @@
 namespace wk {
 
 Node BindToEscape(Node button) {
-  button.Add<OnPressEscape>().actionOnEscape.Add([button] {
+  return BindToEscape(button, [button] { button.Get<Button>().onClick.Raise(); });
+}
+
+Node BindToEscape(Node button, std::function<void()> press) {
+  button.Add<OnPressEscape>().actionOnEscape.Add([button, press = std::move(press)] {
     if (!button.Get<Button>().Usable()) return;
     const std::optional<Rect> shown = Ui::Get().VisibleRect(*button);
-    if (shown && Ui::Get().ControlAt(shown->Centre()) == &*button) button.Get<Button>().onClick.Raise();
+    if (shown && Ui::Get().ControlAt(shown->Centre()) == &*button) press();
   });
   return button;
 }

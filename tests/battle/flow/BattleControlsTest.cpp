@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "battle/flow/CameraScroller.h"
 #include "battle/flow/GameSceneLinks.h"
+#include "battle/flow/UIManager.h"
 #include "battle/units/BuildManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -81,6 +84,47 @@ TEST_F(BattleControlsTest, EscapeClosesWhatIsInFrontOrElseOpensTheMenu) {
   EXPECT_TRUE(game.Sees("PauseWindow"));
   escape();
   EXPECT_TRUE(Battle().IsPlaying());
+}
+
+TEST_F(BattleControlsTest, EachEscapeClosesOneThingOnTheFieldBeforeItOpensTheMenu) {
+  Begin();
+  Fight();
+  Battle().SelectTower(PlaceTower("archer", OnRoad(3)));
+  const struct {
+    std::function<void()> open;
+    const char* page;
+    const char* popup;  // over the page, or none
+  } kWays[] = {
+      {[this] { Play("tap WaveCounter\ntap EnemyEntry"); }, "WavesPanel", "MobDescriptionPopup"},
+      {[this] {
+         UIManager::instance->ShowTowerPanel(true);
+         Play("tap Demolish");
+       },
+       "TowerPanel", "DemolishPopup"},
+      {[this] { game.Tap("CastleHealth"); }, "CastlePanel", nullptr},
+  };
+  for (const auto& way : kWays) {
+    SCOPED_TRACE(way.page);
+    way.open();
+    game.Wait(0.5);
+    ASSERT_TRUE(game.Sees(way.page));
+    if (way.popup) {
+      ASSERT_TRUE(game.Sees(way.popup));
+      Play("key escape\nwait 0.5");
+      EXPECT_FALSE(game.Sees(way.popup));
+      EXPECT_TRUE(game.Sees(way.page));
+      EXPECT_FALSE(game.Sees("PauseWindow"));
+    }
+    Play("key escape\nwait 1");
+    EXPECT_FALSE(game.Sees(way.page));
+    EXPECT_FALSE(game.Sees("PauseWindow"));
+    EXPECT_TRUE(Battle().IsPlaying());
+
+    Play("key escape\nwait 0.5");
+    EXPECT_TRUE(game.Sees("PauseWindow"));
+    Play("key escape\nwait 0.5");
+    EXPECT_TRUE(Battle().IsPlaying());
+  }
 }
 
 TEST_F(BattleControlsTest, MenuRestartsForThePriceOnTheScrollAndLeavesWhenConfirmed) {
