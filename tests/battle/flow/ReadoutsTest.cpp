@@ -73,12 +73,12 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
 
   const std::vector<std::string> expected = {"Waves to repel: 0/5",
                                              "Hold out for 90 sec: 2/90",
-                                             "Raise Archer Tower × 2 to level 1: 1/2",
-                                             "Train Archer Tower × 3, each with skills х2 or more: 0/3",
-                                             "Defeat enemies × 1: 1/1",
-                                             "Defeat enemies × 9: 2/9",
-                                             "Defeat Sporeling × 4: 1/4",
-                                             "Gather Wood × 12.5: 0/12.5",
+                                             "Raise Archer Tower ×\u00A02 to level 1: 1/2",
+                                             "Train Archer Tower ×\u00A03, each with skills х2 or more: 0/3",
+                                             "Defeat enemies ×\u00A01: 1/1",
+                                             "Defeat enemies ×\u00A09: 2/9",
+                                             "Defeat Sporeling ×\u00A04: 1/4",
+                                             "Gather Wood ×\u00A012.5: 0/12.5",
                                              "Time limit: 08:00 min:sec"};
   for (int index = 0; index < std::ssize(expected); ++index) {
     EXPECT_EQ(ObjectiveText(index), expected[index]);
@@ -96,8 +96,8 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
   EXPECT_EQ(ObjectiveText(0), "Отразите волны: 0/5");
   EXPECT_TRUE(ObjectiveText(2).starts_with(ObjectiveWord("9"))) << ObjectiveText(2);
   EXPECT_TRUE(ObjectiveText(2).ends_with("2/2")) << ObjectiveText(2);
-  EXPECT_EQ(ObjectiveText(6), "Цель — Споровик × 4: 1/4");
-  EXPECT_EQ(ObjectiveText(7), "Добыча — Дерево × 12.5: 0/12.5");
+  EXPECT_EQ(ObjectiveText(6), "Цель — Споровик ×\u00A04: 1/4");
+  EXPECT_EQ(ObjectiveText(7), "Добыча — Дерево ×\u00A012.5: 0/12.5");
   EXPECT_EQ(ObjectiveText(8), "Время на бой: 08:00 мин:сек");
 }
 
