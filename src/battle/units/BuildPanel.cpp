@@ -17,8 +17,8 @@
 #include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
-#include "state/PriceRow.h"
 #include "state/MissionProgress.h"
+#include "state/PriceRow.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
 

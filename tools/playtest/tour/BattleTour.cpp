@@ -61,7 +61,8 @@ Tower& Build(Tourist& tourist, const TowerSetting& kind, bool pictured) {
 // The notice of a tap on the first kind that is still locked.
 void TapALockedKind(Tourist& tourist) {
   const auto& kinds = DataManager::setting->towerSettings;
-  const auto locked = std::ranges::find_if(kinds, [](const TowerSetting* kind) { return !BuildManager::IsOpen(*kind); });
+  const auto locked =
+      std::ranges::find_if(kinds, [](const TowerSetting* kind) { return !BuildManager::IsOpen(*kind); });
   if (locked == kinds.end()) return tourist.GiveUp("every kind of tower is open");
   const std::string button = "Build-" + (*locked)->id;
   TapOn(tourist, FreeTile());
