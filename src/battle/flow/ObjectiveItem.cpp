@@ -19,9 +19,9 @@ std::string NameOf(const TowerSetting& tower) { return Localize("Fortifications"
 
 std::string ResourceGoal(const Resource& wanted) {
   const std::optional<ResourceType> material = FirstMaterial(wanted);
-  if (!material) return ObjectiveWord("16") + " 0 ";
+  if (!material) return ObjectiveWord("16") + "  ×\u00A00";
   const std::string name = Localize("Resources", DataManager::setting->resourceDatas[*material].resourceName_key);
-  return fmt::format("{} {} {}", ObjectiveWord("16"), FloatText(wanted[*material]), name);
+  return fmt::format("{} {} ×\u00A0{}", ObjectiveWord("16"), name, FloatText(wanted[*material]));
 }
 
 }  // namespace
@@ -45,30 +45,35 @@ std::string ObjectiveTitle(TargetType type) {
   return ObjectiveWord(kKeys.at(static_cast<std::size_t>(type)));
 }
 
+// A count stands after its noun, as "Storm Owl × 30", so that neither language has to make them agree. A no-break
+// space keeps it on the line of its sign.
 std::string ObjectiveGoal(const TargetSetting& target) {
-  const std::string time = CustomUtilies::ClockText(target.secondsToSurvive);
   switch (target.targetType) {
     case TargetType::kill_waves: return fmt::format("{}: {}", ObjectiveWord("6"), target.wavesToWin);
-    case TargetType::survive_time: return fmt::format("{} {} {}", ObjectiveWord("7"), time, ObjectiveWord("19"));
+    case TargetType::survive_time:
+      return fmt::format("{} {} {}", ObjectiveWord("7"), CustomUtilies::ClockText(target.secondsToSurvive),
+                         ObjectiveWord("19"));
     case TargetType::build: {
       const BuildTarget& build = target.buildTarget;
-      return fmt::format("{} {} {} {} {}", ObjectiveWord("9"), build.count, NameOf(*build.setting), build.level,
-                         ObjectiveWord("10"));
+      return fmt::format("{} {} ×\u00A0{} {} {}", ObjectiveWord("9"), NameOf(*build.setting), build.count,
+                         ObjectiveWord("10"), build.level);
     }
     case TargetType::get_skill: {
       const GetSkillTarget& skills = target.getSkillTarget;
-      return fmt::format("{} х{} {} {} {} {}", ObjectiveWord("11"), skills.skillCount, ObjectiveWord("12"),
-                         NameOf(*skills.setting), skills.towerCount, ObjectiveWord("13"));
+      return fmt::format("{} {} ×\u00A0{}, {} х{} {}", ObjectiveWord("12"), NameOf(*skills.setting), skills.towerCount,
+                         ObjectiveWord("11"), skills.skillCount, ObjectiveWord("13"));
     }
     case TargetType::kill_enemies:
-      return fmt::format("{} {} {}", ObjectiveWord("14"), target.enemiesToWin, ObjectiveWord("15"));
+      return fmt::format("{} {} ×\u00A0{}", ObjectiveWord("14"), ObjectiveWord("15"), target.enemiesToWin);
     case TargetType::kill_enemies_type: {
       const EnemiesTypeTarget& kills = target.enemieTypeTarget;
-      return fmt::format("{} {} {}", ObjectiveWord("14"), kills.count, Localize("Mobs", kills.setting->enemyName_key));
+      return fmt::format("{} {} ×\u00A0{}", ObjectiveWord("14"), Localize("Mobs", kills.setting->enemyName_key),
+                         kills.count);
     }
     case TargetType::resource_grab: return ResourceGoal(target.resourceToWin);
     case TargetType::timer_to_complete_mission:
-      return fmt::format("{}: {} {}", ObjectiveWord("18"), time, ObjectiveWord("19"));
+      return fmt::format("{}: {} {}", ObjectiveWord("18"), CustomUtilies::ClockText(target.secondsToSurvive),
+                         ObjectiveWord("19"));
   }
   return {};
 }

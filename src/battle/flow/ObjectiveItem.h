@@ -33,7 +33,7 @@ class ObjectiveItem : public Component {
 // One of the pieces that objectives are worded from.
 std::string ObjectiveWord(const char* key);
 std::string ObjectiveTitle(TargetSetting::TargetType type);
-// What the objective asks for, with its times in minutes: "Defeat 50 enemies".
+// What the objective asks for, with its times in minutes and seconds: "Defeat enemies × 50".
 std::string ObjectiveGoal(const TargetSetting& target);
 // The material that a `resource_grab` objective is shown with: the first that it asks for, if any.
 std::optional<ResourceType> FirstMaterial(const Resource& resource);

@@ -46,9 +46,8 @@ std::string Describe(const TargetSetting& target, bool met) {
       const ResourceType material = FirstMaterial(target.resourceToWin).value_or(ResourceType::gold);
       return ObjectiveGoal(target) + progress(mission.missionResources[material], target.resourceToWin[material]);
     }
-    case TargetType::timer_to_complete_mission:
-      return fmt::format("{}: {} {}", ObjectiveWord("18"), CustomUtilies::ClockText(target.secondsToSurvive),
-                         ObjectiveWord("8"));
+    // A clock's time, worded as on the mission's card, and not in the survival row's seconds.
+    case TargetType::timer_to_complete_mission: return ObjectiveGoal(target);
   }
   return {};
 }

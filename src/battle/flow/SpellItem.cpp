@@ -22,7 +22,11 @@ constexpr float kFaint = 0.25f;
 }  // namespace
 
 void SpellItem::TapOnSpell() {
-  if (!setting || !GameManager::instance->IsPlaying() || !SpellManager::instance->CanAfford(*setting)) return;
+  if (!setting) return;
+  if (GameManager::instance->gameState == GameManager::GameState::pause) {
+    return UIManager::instance->ShowNotice(setting->spellIcon, Localize("Hud", "spell_wait"));
+  }
+  if (!GameManager::instance->IsPlaying() || !SpellManager::instance->CanAfford(*setting)) return;
   if (selected) {
     CastSpell();
   } else {

@@ -12,7 +12,8 @@ class CastlePanel;
 class Image;
 class Text;
 
-// One spell button: the first tap selects the spell and describes it, the second casts it.
+// One spell button: the first tap selects the spell and describes it, the second casts it. While the battle is
+// paused, and before it begins, a tap says that spells wait for it.
 class SpellItem : public Component {
  public:
   enum class State { spell, spell_no_mana, empty, locked };

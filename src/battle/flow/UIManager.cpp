@@ -127,6 +127,12 @@ void UIManager::ShowTargetCompletedItem(TargetSetting::TargetType type) {
   targetCompletedIcon->sprite = DataManager::setting->targetIconData[type].icon;
 }
 
+void UIManager::ShowNotice(Sprite icon, std::string text) {
+  noticeIcon->sprite = icon;
+  noticeText->text = std::move(text);
+  noticeAnim->Play("show");
+}
+
 void UIManager::OpenNextMissionDescriptionPanel() {
   if (const MissionSetting* next = NextMission(CurrentMission())) OpenScroll(*next, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "state/config/MissionSetting.h"
 
 namespace wk {
@@ -27,6 +28,9 @@ class UIManager : public Component {
   Handle<Text> targetCompletedText;
   Handle<Image> targetCompletedIcon;
   Handle<Object> missionTimerObj;
+  Handle<Animator> noticeAnim;
+  Handle<Text> noticeText;
+  Handle<Image> noticeIcon;
   bool sidePanelOpen = false;
   Handle<Object> marked;  // what the page that is showing is about, on the field
 
@@ -57,6 +61,8 @@ class UIManager : public Component {
   void ShowSettings();
   void ShowMissionTimer(bool show);
   void ShowTargetCompletedItem(TargetSetting::TargetType type);
+  // Says for a moment why a tap on what the icon shows did nothing.
+  void ShowNotice(Sprite icon, std::string text);
 
   // Does nothing when no mission follows.
   void OpenNextMissionDescriptionPanel();

@@ -1,7 +1,10 @@
 #include "battle/units/BuildPanel.h"
 
+#include <fmt/format.h>
+
 #include "battle/flow/GameManager.h"
 #include "battle/flow/PopupManager.h"
+#include "battle/flow/UIManager.h"
 #include "battle/units/BuildManager.h"
 #include "battle/units/ElipsRadius.h"
 #include "battle/units/TileObject.h"
@@ -12,14 +15,27 @@
 #include "engine/ui/Image.h"
 #include "frame/AudioManager.h"
 #include "frame/EventManager.h"
+#include "frame/LocalizationManager.h"
 #include "state/DataManager.h"
+#include "state/MissionProgress.h"
 #include "state/PriceRow.h"
+#include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
 
 namespace wk {
 namespace {
 
 constexpr Color kDimmed{0.4f, 0.4f, 0.4f, 0.8f};
+
+// Why `BuildManager::IsOpen` holds the kind back: the mission's own list, or the castle building that unlocks it.
+std::string WhyClosed(const TowerSetting& kind) {
+  const std::string name = Localize("Fortifications", kind.towerName_key);
+  if (CurrentMission().missionMods || !kind.buildScienceSetting) {
+    return fmt::format("{}. {}", name, Localize("GameplayUI", "tower_not_here"));
+  }
+  const std::string building = Localize("Buildings", kind.buildScienceSetting->itemName_key);
+  return fmt::format("{}. {}", name, Localize("Arsenal", "6", {{"<building>", building}, {"<lvl>", 1}}));
+}
 
 }  // namespace
 
@@ -40,7 +56,7 @@ void BuildItem::SetState(State setState) {
   icon->SetEnabled(state != State::no_setting && !buys);
   if (setting) icon->sprite = setting->buildIcon;
   icon->color = hasResources ? Color{} : kDimmed;
-  button->interactable = hasResources || state == State::no_resources;
+  button->interactable = hasResources || state == State::no_resources || state == State::closed;
   lockObj->SetActive(state == State::closed);
   selection->SetActive(selected);
   confirm->SetActive(buys);
@@ -51,6 +67,7 @@ bool BuildItem::CanBuy() const { return BuildManager::CanAfford(BuildManager::Pr
 
 void BuildItem::PressButton() {
   if (state == State::selected && hasResources) return BuyItem();
+  if (state == State::closed) return UIManager::instance->ShowNotice(setting->buildIcon, WhyClosed(*setting));
   if (state != State::no_resources && state != State::can_build) return;
   BuildPanel::instance->DeselectAll();
   BuildPanel::instance->UpdateItems();

@@ -13,7 +13,8 @@ class Button;
 class Image;
 class PriceRow;
 
-// One kind's button in the build panel. The first press chooses the kind and the second buys it.
+// One kind's button in the build panel. The first press chooses the kind and the second buys it; a press on a
+// locked kind says what holds it back.
 class BuildItem : public Component {
  public:
   enum class State { no_setting, no_resources, can_build, selected, closed };

@@ -3,7 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "scenes/battle/HudParts.h"
 
-// What hangs under the top bar: the time limit, the first hints and the banner of a met objective.
+// What hangs over the field: the time limit, the first hints and the banner of a met objective under the top bar,
+// and below, the notice of a tap that did nothing.
 // None of it stops a touch.
 namespace wk {
 namespace {
@@ -40,6 +41,15 @@ void AddBanner(const Hud& hud) {
   hud.ui.targetCompletedAnim = banner.Add<Animator>("hud/banner");
 }
 
+// Why a tap did nothing: a locked tower, a spell before the battle runs. It stands where the aim's hint does, in the
+// one place that the side panel and the corner buttons leave free on every screen.
+void AddTapNotice(const Hud& hud) {
+  const Node notice = AddPlaque(hud.controls, "TapNotice", {}, 52).At(Align::bottom, {0, 24});
+  hud.ui.noticeIcon = notice["Icon"];
+  hud.ui.noticeText = AddLabel(notice, {}, Style::name).FontSize(30).MaxWidth(560).Wrap().Named("Notice");
+  hud.ui.noticeAnim = notice.Add<Animator>("hud/notice");
+}
+
 }  // namespace
 
 void BuildNotices(const Hud& hud) {
@@ -48,6 +58,7 @@ void BuildNotices(const Hud& hud) {
   hints.buildHint = AddHint(hud.controls, "BuildHint", "icons/hammer", "hint_build");
   hints.fightHint = AddHint(hud.controls, "FightHint", "icons/swords", "hint_fight");
   AddBanner(hud);
+  AddTapNotice(hud);
 }
 
 }  // namespace wk

@@ -63,6 +63,7 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
   AddObjective(TargetType::kill_enemies).enemiesToWin = 9;
   AddObjective(TargetType::kill_enemies_type).enemieTypeTarget = {&Kind<EnemySetting>("sporeling"), 4};
   AddObjective(TargetType::resource_grab).resourceToWin.wood = 12.5f;
+  AddObjective(TargetType::timer_to_complete_mission).secondsToSurvive = 480;
   Begin();
   Fight();
   game.Wait(2.5);
@@ -72,17 +73,18 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
 
   const std::vector<std::string> expected = {"Waves to repel: 0/5",
                                              "Hold out for 90 sec: 2/90",
-                                             "Raise 2 Archer Tower 1 or more levels high: 1/2",
-                                             "Teach a skill х2 to a different Archer Tower 3 times: 0/3",
-                                             "Defeat 1 enemies: 1/1",
-                                             "Defeat 9 enemies: 2/9",
-                                             "Defeat 4 Sporeling: 1/4",
-                                             "Gather 12.5 Wood: 0/12.5"};
+                                             "Raise Archer Tower ×\u00A02 to level 1: 1/2",
+                                             "Train Archer Tower ×\u00A03, each with skills х2 or more: 0/3",
+                                             "Defeat enemies ×\u00A01: 1/1",
+                                             "Defeat enemies ×\u00A09: 2/9",
+                                             "Defeat Sporeling ×\u00A04: 1/4",
+                                             "Gather Wood ×\u00A012.5: 0/12.5",
+                                             "Time limit: 08:00 min:sec"};
   for (int index = 0; index < std::ssize(expected); ++index) {
     EXPECT_EQ(ObjectiveText(index), expected[index]);
     EXPECT_EQ(Objective(index).complete, index == 4) << index;
   }
-  EXPECT_EQ(ObjectivesPanel::instance->targetCount->text, "Completed: 1/8");
+  EXPECT_EQ(ObjectivesPanel::instance->targetCount->text, "Completed: 1/9");
   EXPECT_FALSE(ObjectivesPanel::instance->weatherButton->ActiveSelf());
   game.Wait(0.5);
   EXPECT_EQ(game.TextOf("ObjectiveBanner/Objective"), "The Hunt");
@@ -94,6 +96,9 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
   EXPECT_EQ(ObjectiveText(0), "Отразите волны: 0/5");
   EXPECT_TRUE(ObjectiveText(2).starts_with(ObjectiveWord("9"))) << ObjectiveText(2);
   EXPECT_TRUE(ObjectiveText(2).ends_with("2/2")) << ObjectiveText(2);
+  EXPECT_EQ(ObjectiveText(6), "Цель — Споровик ×\u00A04: 1/4");
+  EXPECT_EQ(ObjectiveText(7), "Добыча — Дерево ×\u00A012.5: 0/12.5");
+  EXPECT_EQ(ObjectiveText(8), "Время на бой: 08:00 мин:сек");
 }
 
 TEST_F(ReadoutsTest, TheTimerThrobsThroughItsLastHalfMinute) {

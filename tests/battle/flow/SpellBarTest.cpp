@@ -8,11 +8,13 @@
 #include "battle/units/TileObject.h"
 #include "battle/units/Tower.h"
 #include "castle/ScienceMultipliers.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/triggers/Trigger.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "playtest/bot/Caster.h"
 #include "support/MagicTest.h"
 
@@ -181,6 +183,36 @@ TEST_F(SpellBarTest, TheGuildAndTheManaDecideTheButtons) {
   Battle().SetGameState(GameState::pause);
   game.Tap("Spell0");
   EXPECT_FALSE(CastlePanel::instance->spellItems[0]->selected);
+}
+
+// The Fight button has not been pressed yet.
+class EarlySpellTest : public MagicTest {
+ protected:
+  EarlySpellTest() {
+    Begin();
+    game.Wait(2);
+  }
+  void TapTheSpell() {
+    game.Tap("CastleHealth");
+    game.Wait(0.6);
+    game.Tap("Spell0");
+  }
+};
+
+TEST_F(EarlySpellTest, ASpellTappedBeforeTheBattleRunsSaysWhyAndWaitsForIt) {
+  Equip(0, {"rockfall"});
+  TapTheSpell();
+  game.Wait(0.3);
+  EXPECT_EQ(UIManager::instance->noticeText->text, "Spells work only while the battle runs. Tap Fight!");
+  EXPECT_EQ(UIManager::instance->noticeAnim->State(), "show");
+  EXPECT_FALSE(game.Sees("SpellPopup"));
+
+  Fight();
+  UIManager::instance->noticeAnim->Play("hidden");
+  TapTheSpell();
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Sees("SpellPopup"));
+  EXPECT_EQ(UIManager::instance->noticeAnim->State(), "hidden");
 }
 
 TEST_F(SpellBarTest, TheBotCastsWhatTheGuildAllowsAtWhatGetsThrough) {

@@ -1,9 +1,11 @@
 #include "battle/flow/PopupManager.h"
+#include "battle/flow/UIManager.h"
 #include "battle/units/BuildPanel.h"
 #include "battle/units/ElipsRadius.h"
 #include "battle/units/StatsItem.h"
 #include "battle/units/TowerPopups.h"
 #include "battle/units/UpgradeTowerPanel.h"
+#include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -115,6 +117,29 @@ TEST_F(TowerPanelsTest, WhatThePoolDoesNotCoverIsRedAndCannotBeBought) {
   mission.towersOpenMod = {&Kind<TowerSetting>("crypt")};
   EXPECT_TRUE(BuildManager::IsOpen(Kind<TowerSetting>("crypt")));
   EXPECT_FALSE(BuildManager::IsOpen(Kind<TowerSetting>("archer")));
+}
+
+TEST_F(TowerPanelsTest, ALockedKindSaysWhatHoldsItBackAndStaysLocked) {
+  SetPool(Plenty());
+  TapOn(FreeTileNear(OnRoad(4)));
+  const BuildItem& mortar = *BuildPanel::instance->item[2];
+  ASSERT_EQ(mortar.setting, &Kind<TowerSetting>("mortar"));
+  const struct {
+    bool missionMods;
+    std::string notice;
+  } cases[] = {{false, "Mortar. Unlocked by: Smithy, level 1"}, {true, "Mortar. Not built in this mission"}};
+  for (const auto& [missionMods, notice] : cases) {
+    mission.missionMods = missionMods;
+    UIManager::instance->ShowBuildPanel(true);
+    game.Tap("Build-mortar");
+    game.Wait(0.3);
+    EXPECT_EQ(UIManager::instance->noticeText->text, notice);
+    EXPECT_EQ(UIManager::instance->noticeAnim->State(), "show");
+    EXPECT_EQ(mortar.state, BuildItem::State::closed);
+    EXPECT_FALSE(game.Sees("BuildPopup"));
+  }
+  game.Wait(4);
+  EXPECT_EQ(UIManager::instance->noticeAnim->State(), "hidden") << "the notice goes by itself";
 }
 
 TEST_F(TowerPanelsTest, StatRowsShowTheValueAndTheNextLevelsGain) {

@@ -58,6 +58,17 @@ Tower& Build(Tourist& tourist, const TowerSetting& kind, bool pictured) {
   return *BuildManager::instance->TowerOn(tile);
 }
 
+// The notice of a tap on the first kind that is still locked.
+void TapALockedKind(Tourist& tourist) {
+  const auto& kinds = DataManager::setting->towerSettings;
+  const auto locked =
+      std::ranges::find_if(kinds, [](const TowerSetting* kind) { return !BuildManager::IsOpen(*kind); });
+  if (locked == kinds.end()) return tourist.GiveUp("every kind of tower is open");
+  const std::string button = "Build-" + (*locked)->id;
+  TapOn(tourist, FreeTile());
+  tourist.Visit("build-locked", {button});
+}
+
 // Nobody looks on meanwhile.
 void LetTheBotPlay(Playtest& game, std::function<bool()> stopWhen = {}) {
   game.laysOut = false;
@@ -105,6 +116,7 @@ void TourFirstBattle(Tourist& tourist) {
   tourist.Look("battle");
   tourist.Visit("no-towers", {"Fight"});
   tourist.Visit("no-magic", {"BuildFirst", "CastleHealth"});
+  TapALockedKind(tourist);
   Build(tourist, *DataManager::setting->towerSettings.front(), true);
   tourist.Look("tower");
   tourist.Visit("pause", {"Menu"});
@@ -125,6 +137,7 @@ void TourLateBattle(Tourist& tourist) {
   tourist.Visit("weather", {"Weather"});
   TourTowers(tourist);
   PopupManager::instance->ClosePopup();
+  tourist.Visit("spell-early", {"CastleHealth", "Spell0"});
   tourist.Visit("spell", {"Fight", "CastleHealth", "Spell0"});
   tourist.Visit("waves", {"WaveCounter"});
   tourist.Visit("wave-enemy", {"EnemyEntry"});
