@@ -79,6 +79,7 @@ void TourSettings(Tourist& tourist) {
   tourist.Visit("settings-account", {"AccountTab"});
   tourist.Visit("delete-account", {"DeleteAccount"});
   tourist.Tap({"Keep"});
+  Close(tourist, "Settings");
 }
 
 void TourShop(Tourist& tourist) {
