@@ -111,6 +111,16 @@ TEST_F(AccountWindowsTest, DeletingTakesTheExactWordAndLeavesNothingBehind) {
   EXPECT_NE(LoginManager::PlayerId(), account);
 }
 
+TEST_F(AccountWindowsTest, LoggingInAgainSaysSoOnceItHasSucceeded) {
+  Play("tap SettingsButton\ntap AccountTab\nwait 0.5");
+  EXPECT_FALSE(game.Sees("LoggedIn"));
+  game.Tap("LogIn");
+  EXPECT_FALSE(game.Sees("LoggedIn")) << "not before the backend has answered";
+  game.Until("LoggedIn");
+  Play("tap GameTab\ntap AccountTab\nwait 0.5");
+  EXPECT_FALSE(game.Sees("LoggedIn")) << "it tells of that login only";
+}
+
 TEST_F(AccountWindowsTest, NotDeletingLeadsBackToTheAccountTab) {
   for (const char* way : {"Keep", "DeleteAccountAlert/Close"}) {
     SCOPED_TRACE(way);
