@@ -24,6 +24,8 @@ Sprite IconOf(int index, bool isMaterial) {
 
 Routine MenuManager::OpenNormalPanelCor(std::string panelName) {
   const Handle<Object> window = FindWindow(NormalPanels, panelName);
+  // The scroll lies in front of the normal windows, and its shade would keep this one out of reach.
+  if (ScrollPanel->ActiveInHierarchy()) CloseScrollPanel();
   if (window && window->ActiveInHierarchy()) co_return;
   ClosePanels();
   while (closeNormalPanelsCoroutine_) co_await NextFrame();

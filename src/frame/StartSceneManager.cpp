@@ -12,6 +12,7 @@
 #include "state/DataManager.h"
 #include "state/config/Settings.h"
 #include "state/config/TutorialPackType.h"
+#include "store/AdsManager.h"
 
 namespace wk {
 
@@ -38,7 +39,7 @@ Routine StartSceneManager::HideLogoCor() {
   screen->SetActive(true);
   co_await Seconds(animator->Clips().clips.front().length);
   logo->SetActive(false);
-  if (DataManager::instance->isFirstLaunch) SingletoneCanvasManager::instance->OpenPanel("UserConcernModal");
+  if (AdsManager::ConsentAwaited()) SingletoneCanvasManager::instance->OpenPanel("UserConcernModal");
 }
 
 // The story is marked as seen only once its gift is in hand, so a game closed during it still has it to tell; the

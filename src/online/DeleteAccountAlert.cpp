@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "frame/MenuManager.h"
+#include "frame/SingletoneCanvasManager.h"
 #include "online/LoginManager.h"
+#include "online/SettingManager.h"
 
 namespace wk {
 
@@ -22,6 +24,11 @@ void DeleteAccountAlert::ConfirmDeleteAccount() {
   LoginManager::instance->DeleteAccount();
 }
 
-void DeleteAccountAlert::CloseWindow() const { MenuManager::instance->CloseModal(); }
+// The settings made way for this window, so the player is taken back to where they asked for it.
+void DeleteAccountAlert::CloseWindow() const {
+  MenuManager::instance->CloseModal();
+  MenuManager::instance->OpenSettings();
+  SingletoneCanvasManager::instance->settingManager->OpenAccoutTab();
+}
 
 }  // namespace wk

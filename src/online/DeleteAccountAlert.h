@@ -20,6 +20,7 @@ class DeleteAccountAlert : public Component {
 
   void OnTextEdited();
   void ConfirmDeleteAccount();
+  // Keeps the account, and goes back to the settings' account tab.
   void CloseWindow() const;
 
   void OnEnable() override;

@@ -1,7 +1,10 @@
 #include "online/LoginItem.h"
 
+#include <utility>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "frame/EventManager.h"
 #include "frame/LocalizationManager.h"
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
@@ -14,7 +17,20 @@ constexpr Color kIdentifierColor{1, 0.95f, 0.87f, 0.5f};
 
 }  // namespace
 
-void LoginItem::Login() { LoginManager::instance->LoginByType(loginType); }
+void LoginItem::OnEnable() {
+  loggedInNote->SetActive(false);
+  Listen(EventManager::OnLoggedIn, &LoginItem::OnLoggedIn);
+}
+
+void LoginItem::Login() {
+  loggedInNote->SetActive(false);
+  awaitingLogin_ = true;
+  LoginManager::instance->LoginByType(loginType);
+}
+
+void LoginItem::OnLoggedIn() {
+  if (std::exchange(awaitingLogin_, false)) loggedInNote->SetActive(true);
+}
 
 void LoginItem::UpdateItem() {
   const LoggedInData& saved = DataManager::data.loggedInData;

@@ -16,9 +16,18 @@ class LoginItem : public Component {
   Handle<Object> logInObj, loggedInObj;
   // Marks the kind in use.
   Handle<Object> selected;
+  // Says that the login this row started has succeeded; a failure has a window of its own.
+  Handle<Object> loggedInNote;
 
   void Login();
   void UpdateItem();
+
+  void OnEnable() override;
+
+ private:
+  void OnLoggedIn();
+
+  bool awaitingLogin_ = false;
 };
 
 }  // namespace wk

@@ -1,5 +1,7 @@
 #include "store/AdsManager.h"
 
+#include <utility>
+
 #include "battle/flow/MissionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,6 +19,8 @@ namespace {
 
 // The backend can only be told of a consent, so its withdrawal is remembered here.
 constexpr const char* kConsentWithdrawnKey = "adsConsentWithdrawn";
+// A new account is the backend's only once, so a question left open is remembered here.
+constexpr const char* kConsentAwaitedKey = "adsConsentAwaited";
 
 const char* EventOf(AdsManager::RewardType type) {
   switch (type) {
@@ -40,8 +44,13 @@ void AdsManager::OnEnable() {
 void AdsManager::OnLoggedIn() {
   DataManager& player = *DataManager::instance;
   if (Preferences::Get().Has(kConsentWithdrawnKey)) player.adsPermission = false;
-  if (!player.isFirstLaunch) InitAds();
+  if (player.isFirstLaunch && !std::exchange(newAccountAsked_, true)) {
+    Preferences::Get().SetInt(kConsentAwaitedKey, 1);
+  }
+  if (!player.isFirstLaunch && !ConsentAwaited()) InitAds();
 }
+
+bool AdsManager::ConsentAwaited() { return Preferences::Get().Has(kConsentAwaitedKey); }
 
 void AdsManager::InitAds() {
   const bool agreed = DataManager::instance->adsPermission;
@@ -54,6 +63,7 @@ void AdsManager::InitAds() {
 
 void AdsManager::SetAdsPermissions(bool agree) {
   DataManager::instance->adsPermission = agree;
+  Preferences::Get().Delete(kConsentAwaitedKey);
   if (agree) {
     Preferences::Get().Delete(kConsentWithdrawnKey);
     LoginManager& login = *LoginManager::instance;

@@ -20,6 +20,8 @@ class AdsManager : public Component {
 
   void InitAds();
   void SetAdsPermissions(bool agree);
+  // From a new account's first start until the player has answered, however many starts that takes.
+  static bool ConsentAwaited();
 
   bool InterstitialIsLoaded() const { return Ads::Get().Ready(Ads::Kind::interstitial); }
   bool RewardedIsLoaded() const { return Ads::Get().Ready(Ads::Kind::rewarded); }
@@ -44,6 +46,8 @@ class AdsManager : public Component {
  private:
   void OnLoggedIn();
 
+  // An account is new for the whole of its first run, but its question is put once.
+  bool newAccountAsked_ = false;
   // When each cooldown began, on the wall clock.
   std::map<std::string, double> timers_;
   Ads::Banner banner_;

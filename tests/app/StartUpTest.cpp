@@ -9,6 +9,7 @@
 #include "online/LoginManager.h"
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
+#include "store/AdsManager.h"
 #include "support/GameTest.h"
 
 namespace wk {
@@ -38,6 +39,37 @@ TEST_F(StartUpTest, ANewAccountKeepsItsBalanceAndItsBundlesOverARestart) {
   EXPECT_TRUE(game.Sees("Play"));
   EXPECT_THAT(std::span(log.Lines()).subspan(firstRun), testing::Each(testing::Not(testing::HasSubstr("not cached"))));
 }
+
+// A game closed over the welcome asks again at its next start, and shows no ads meanwhile. Only Agree consents.
+class WelcomeTest : public GameTest, public testing::WithParamInterface<std::tuple<int, const char*>> {};
+
+TEST_P(WelcomeTest, AsksAtEveryStartUntilItIsAnswered) {
+  const auto [startsBefore, answer] = GetParam();
+  Play("until UserConcernModal\nwait 1\nkey escape\nwait 1");
+  EXPECT_TRUE(game.Sees("Agree")) << "Escape is no answer";
+  for (int start = 0; start < startsBefore; ++start) {
+    game.Restart();
+    game.UntilReady();
+    game.Until("UserConcernModal", 5);
+    EXPECT_FALSE(DataManager::instance->adsPermission);
+    EXPECT_FALSE(AdsManager::instance->InterstitialIsLoaded()) << "the ads wait for the answer";
+  }
+  Play(fmt::format("tap {}\nwait 1", answer));
+  EXPECT_EQ(DataManager::instance->adsPermission, answer == std::string_view("Agree"));
+  EXPECT_TRUE(AdsManager::instance->InterstitialIsLoaded());
+  if (game.Sees("Settings")) Play("tap Settings/Close\nwait 0.5");
+
+  // A new account is new for the whole of its first run, and the answer stands through another login.
+  LoginManager::instance->LoginByType(LoginType::device_id);
+  game.Wait(2);
+  game.Restart();
+  game.UntilReady();
+  game.Wait(3);
+  EXPECT_FALSE(game.Sees("UserConcernModal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answered, WelcomeTest, testing::Values(std::tuple{0, "Agree"}, std::tuple{2, "Options"}),
+                         [](const auto& info) { return std::string(std::get<1>(info.param)); });
 
 TEST_F(StartUpTest, QueuedWindowsTakeTurnsAndAMissingOneHoldsNobodyUp) {
   using enum StartPanelsShowQueue::PanelType;

@@ -42,6 +42,24 @@ TEST_F(QuestsTest, OnlyTheNextQuestStartsAndOnlyForItsOwnPrice) {
   EXPECT_EQ(data().curEnergy, 0);
 }
 
+// The card lies in front of every normal window, so whatever the energy windows lead to must put it away.
+TEST_F(QuestsTest, TheEnergyWindowsOfAQuestLeadPastItsCard) {
+  const MissionSetting& quest = *QuestPack(daily_quest).missions[0];
+  for (const auto& [potions, way, window] : {std::tuple{1, "UsePotion", "Storage"}, {0, "ToShop", "Shop"}}) {
+    SCOPED_TRACE(window);
+    data().curEnergy = quest.energyPrice - 1;
+    data().resources.energyPotion = potions;
+    Play(fmt::format("tap QuestsButton\nwait 1\ntap Quest1/Start\nwait 1\ntap StartQuest\ntap {}\nuntil {}\nwait 1",
+                     way, window));
+    EXPECT_FALSE(game.Sees("MissionDesc"));
+    if (potions > 0) {
+      Play("tap Use\nuntil \"Energy Restored\"\ntap Ok\nwait 0.5");
+      EXPECT_EQ(data().curEnergy, data().maxEnergy);
+    }
+    Play(fmt::format("tap {}/Close\nwait 0.5", window));
+  }
+}
+
 TEST_F(QuestsTest, AChestGrantsItsOwnPackAndOnlyThatOneIsRememberedAsTaken) {
   for (const auto& [kind, tab] : {std::pair{week_quest, "WeekTab"}, {month_quest, "MonthTab"}}) {
     EXPECT_FALSE(QuestProgress(kind).rewardReceived);

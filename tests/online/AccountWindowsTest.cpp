@@ -111,6 +111,27 @@ TEST_F(AccountWindowsTest, DeletingTakesTheExactWordAndLeavesNothingBehind) {
   EXPECT_NE(LoginManager::PlayerId(), account);
 }
 
+TEST_F(AccountWindowsTest, LoggingInAgainSaysSoOnceItHasSucceeded) {
+  Play("tap SettingsButton\ntap AccountTab\nwait 0.5");
+  EXPECT_FALSE(game.Sees("LoggedIn"));
+  game.Tap("LogIn");
+  EXPECT_FALSE(game.Sees("LoggedIn")) << "not before the backend has answered";
+  game.Until("LoggedIn");
+  Play("tap GameTab\ntap AccountTab\nwait 0.5");
+  EXPECT_FALSE(game.Sees("LoggedIn")) << "it tells of that login only";
+}
+
+TEST_F(AccountWindowsTest, NotDeletingLeadsBackToTheAccountTab) {
+  for (const char* way : {"Keep", "DeleteAccountAlert/Close"}) {
+    SCOPED_TRACE(way);
+    Play(fmt::format("tap SettingsButton\ntap AccountTab\ntap DeleteAccount\ntap {}\nwait 0.5", way));
+    EXPECT_FALSE(game.Sees("DeleteAccountAlert"));
+    EXPECT_TRUE(game.Sees("DeleteAccount")) << "on the account tab";
+    Play("tap Settings/Close\nwait 0.5");
+  }
+  EXPECT_TRUE(game.Running());
+}
+
 TEST_F(AccountWindowsTest, MailIsReadForGoodButPutAwayOnlyForTheRun) {
   Play("tap MailButton\nwait 0.5");
   EXPECT_EQ(game.TextOf("Subject"), "Welcome to the Castle");

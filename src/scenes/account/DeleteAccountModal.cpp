@@ -7,6 +7,9 @@ namespace wk {
 void AddDeleteAccountModal(const Menu& menu) {
   const WindowParts modal = menu.Modal("DeleteAccountAlert", {"Setting", "delete"}, 980);
   DeleteAccountAlert& alert = modal.root.Add<DeleteAccountAlert>();
+  // Closing it keeps the account, as Keep does.
+  modal.close.Get<Button>().onClick.Remove(&menu.manager, &MenuManager::CloseModal);
+  modal.close.OnClick(alert, &DeleteAccountAlert::CloseWindow);
   alert.pass = "DELETE";
   AddIcon(modal.body, "icons/alert", 120);
   AddLabel(modal.body, {"Setting", "delete_text"}, Style::message);

@@ -98,6 +98,11 @@ Node AddAccountPage(Node body, SettingManager& settings, SingletoneCanvasManager
   item.loggedInObj =
       AddSmallButton(device, {"Setting", "log_in_again"}).Named("LogIn").Width(280).OnClick(item, &LoginItem::Login);
   settings.loginItems = {item};
+  item.loggedInNote = AddLabel(page, {"Setting", "logged_in_again"}, Style::note)
+                          .Named("LoggedIn")
+                          .Tint(Palette::good)
+                          .Aligned(Align::right)
+                          .Hidden();
 
   AddLabel(page, {"Setting", "identity_warning"}, Style::note).Grow();
   AddSmallButton(AddRow(page, 0, Align::right), {"Setting", "delete"}, Face::fight, "icons/trash")

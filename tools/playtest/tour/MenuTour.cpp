@@ -77,8 +77,12 @@ void TourSettings(Tourist& tourist) {
   tourist.Visit("settings", {"SettingsButton"});
   tourist.Visit("settings-support", {"SupportTab"});
   tourist.Visit("settings-account", {"AccountTab"});
+  tourist.Tap({"LogIn"});
+  tourist.game.Until("LoggedIn");
+  tourist.Look("logged-in-again");
   tourist.Visit("delete-account", {"DeleteAccount"});
   tourist.Tap({"Keep"});
+  Close(tourist, "Settings");
 }
 
 void TourShop(Tourist& tourist) {
