@@ -21,6 +21,8 @@ using namespace placing;
 constexpr float kPixelsPerUnit = 1080 / 16.f;
 // As far as the hand nods.
 constexpr float kNod = 16;
+// Of the hand, what may lie over the edge of something else without seeming to point at it.
+constexpr float kSliver = 0.1f;
 
 struct WorldHighlight {
   Vec2 shift;  // world units
@@ -160,15 +162,19 @@ void TutorialManager::FindOtherControls() {
     const Button* button = object.Get<Button>();
     if (!button || !button->Usable() || Inside(object, Owner())) continue;
     if (target && (Within(shown.rect, *target) || Inside(object, *Target()) || Inside(*Target(), object))) continue;
-    if (onTop(object, shown.rect.Centre())) controls_.push_back(Grown(OnOverlay(shown.rect), kGap / 2));
+    if (onTop(object, shown.rect.Centre())) controls_.push_back(OnOverlay(shown.rect));
   }
 }
 
-// The first place from which the hand leaves every other control and what the lesson speaks of in sight, or else
-// the one where it covers least of them. Returns what the hand covers.
+// The first place from which the hand leaves in sight, but for a sliver, every other control, what the lesson speaks
+// of and the speaker where the step puts them; or else the one where it covers least of those. Returns what the hand
+// covers.
 Rect TutorialManager::PlacePointer(const Rect& target) {
   std::vector<Rect> others = SpokenOfRects();
   others.insert(others.end(), controls_.begin(), controls_.end());
+  if (characterImage->Owner().ActiveSelf()) {
+    others.push_back(StandingAt(FigureFoot() * Vec2(SpeakerSide(), 1), characterImage->sprite.Size()));
+  }
 
   // The hand as it hangs down to its fingertip, nodding.
   const Box& art = Box::Of(*pointer->Children().front());
@@ -188,7 +194,9 @@ Rect TutorialManager::PlacePointer(const Rect& target) {
     }
     return area;
   };
-  const auto chosen = std::ranges::min_element(hands, std::less{}, hidden);
+  const float sliver = kSliver * hand.Size().x * hand.Size().y;
+  auto chosen = std::ranges::find_if(hands, [&](const Hand& at) { return hidden(at) <= sliver; });
+  if (chosen == hands.end()) chosen = std::ranges::min_element(hands, std::less{}, hidden);
 
   Box::Of(*pointer).offset = chosen->tip;
   pointer->localRotation = chosen->degrees;

@@ -169,7 +169,11 @@ class TutorialManager : public Component {
   void PlaceHighlight();
   Rect PlacePointer(const Rect& target);
   void PlaceSpeaker();
-  // Those and the other controls.
+  // As the step puts the figure.
+  Vec2 FigureFoot() const;
+  // Of the screen, where the figure and the text hide less of the highlight.
+  float SpeakerSide() const;
+  // Those and the other controls, with room around them.
   std::vector<Rect> AndControls(std::vector<Rect> rects) const;
   // Where the figure stands, by its foot.
   Vec2 PlaceFigure(Vec2 wanted, Vec2 figure, const std::vector<Rect>& keep, const Rect& screen) const;

@@ -29,16 +29,8 @@ void TutorialManager::PlaceSpeaker() {
   if (!highlighted_.Empty()) keep.push_back(highlighted_);
 
   const Vec2 figure = characterImage->sprite.Size();
-  const Vec2 figureFoot(step.character_X, Speaker().position_Y);
-  const auto covers = [&](Vec2 foot, Vec2 size, float side) {
-    return StandingAt(foot * Vec2(side, 1), size).Overlaps(highlighted_);
-  };
-  const auto cost = [&](float side) {
-    return 2 * covers(figureFoot, figure, side) + covers(step.textPosition, textBoxRect->Size(), side);
-  };
-  const float side = cost(-1) < cost(1) ? -1 : 1;
-
-  const Vec2 foot = PlaceFigure(figureFoot * Vec2(side, 1), figure, keep, screen);
+  const float side = SpeakerSide();
+  const Vec2 foot = PlaceFigure(FigureFoot() * Vec2(side, 1), figure, keep, screen);
   characterImage->OwnBox().offset = foot;
   characterImage->Owner().localScale.x = foot.x < 0 ? -1 : 1;
   if (characterImage->Owner().ActiveSelf()) {
@@ -48,8 +40,21 @@ void TutorialManager::PlaceSpeaker() {
   PlaceText(step.textPosition * Vec2(side, 1), keep, screen);
 }
 
+Vec2 TutorialManager::FigureFoot() const { return {Step().character_X, Speaker().position_Y}; }
+
+float TutorialManager::SpeakerSide() const {
+  const auto covers = [&](Vec2 foot, Vec2 size, float side) {
+    return StandingAt(foot * Vec2(side, 1), size).Overlaps(highlighted_);
+  };
+  const auto cost = [&](float side) {
+    return 2 * covers(FigureFoot(), characterImage->sprite.Size(), side) +
+           covers(Step().textPosition, textBoxRect->Size(), side);
+  };
+  return cost(-1) < cost(1) ? -1 : 1;
+}
+
 std::vector<Rect> TutorialManager::AndControls(std::vector<Rect> rects) const {
-  rects.insert(rects.end(), controls_.begin(), controls_.end());
+  for (const Rect& control : controls_) rects.push_back(Grown(control, kGap / 2));
   return rects;
 }
 

@@ -91,6 +91,11 @@ class TutorialTest : public BattleTest {
 
     const Rect hand = Box::Of(*tutorial.pointer->Children().front()).ScreenRect();
     for (const Rect& subject : subjects) EXPECT_FALSE(hand.Overlaps(subject)) << "the hand covers what it speaks of";
+    // Over the edge of a control, a tenth of the hand does not seem to point at it.
+    const auto covered = [&](const Rect& rect) {
+      const Rect both = hand.Intersection(rect);
+      return !both.Empty() && both.Size().x * both.Size().y > 0.1f * hand.Size().x * hand.Size().y;
+    };
     const Object& target = tutorial.buttonRect ? tutorial.buttonRect->Owner() : TargetInWorld().Owner();
     const auto within = [](const Object& object, const Object& ancestor) {
       for (const Object* at = &object; at; at = at->Parent()) {
@@ -109,7 +114,7 @@ class TutorialTest : public BattleTest {
       const auto top =
           std::ranges::find_if(hits, [&](const Ui::Hit& hit) { return !within(*hit.object, tutorial.Owner()); });
       if (top == hits.end() || !within(*top->object, object)) continue;
-      EXPECT_FALSE(hand.Overlaps(shown.rect)) << "the hand points at " << object.Path() << " too";
+      EXPECT_FALSE(covered(shown.rect)) << "the hand points at " << object.Path() << " too";
     }
   }
 
