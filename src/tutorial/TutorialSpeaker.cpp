@@ -58,7 +58,7 @@ std::vector<Rect> TutorialManager::AndControls(std::vector<Rect> rects) const {
   return rects;
 }
 
-// Beside the screen's edge, or beside one of the things to keep in sight.
+// Where the step puts it, on the other side of the screen, or beside one of the things to keep in sight.
 Vec2 TutorialManager::PlaceFigure(Vec2 wanted, Vec2 figure, const std::vector<Rect>& keep, const Rect& screen) const {
   const Rect room{screen.min - Vec2{figure.x * kFigureBeyond, figure.y},
                   screen.max + Vec2{figure.x * kFigureBeyond, 0}};
