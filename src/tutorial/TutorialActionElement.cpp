@@ -29,6 +29,7 @@ void TutorialActionElement::OnEnable() {
 void TutorialActionElement::SendObjectToTutorial(const std::string& actionObjectName) {
   if (actionObjectName != actionName) return;
   TutorialManager& tutorial = *TutorialManager::instance;
+  tutorial.spokenOf = spokenOf;
   switch (type) {
     case ActionObjectType::button_world:
     case ActionObjectType::button_canvas:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "state/config/TutorialSetting.h"
@@ -14,6 +15,9 @@ class TutorialActionElement : public Component {
 
   ActionObjectType type;
   std::string actionName;
+  // What the lessons on this object speak of besides it, such as the tooltip that a tap on it opens. The tutorial
+  // leaves those of them that are shown in sight.
+  std::vector<Handle<Object>> spokenOf;
 
   // Adds a marker, unless the object has that one already.
   static void Attach(Object& object, ActionObjectType type, const std::string& actionName);

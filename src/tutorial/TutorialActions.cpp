@@ -88,6 +88,7 @@ bool TutorialManager::FindTarget() {
   buildingSlot = nullptr;
   buttonRect = nullptr;
   tower = nullptr;
+  spokenOf.clear();
   const ActionObjectType type = Step().TargetType();
   if (type == button_next_step || type == story) return true;
 

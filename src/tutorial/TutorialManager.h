@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
@@ -55,11 +56,15 @@ class TutorialManager : public Component {
   int curItem = -1;
   int curSkipIndex = 0;
 
-  // The step's target, as its marker has registered it.
+  // The step's target, as its marker has registered it, and what the lesson says of it besides.
   Handle<Box> buttonRect;
   Handle<Tower> tower;
   Handle<Castle> castle;
   Handle<TileObject> buildingSlot;
+  std::vector<Handle<Object>> spokenOf;
+
+  // The text box's width, and a narrower one for where it finds no room to leave in sight what the lesson is about.
+  std::array<float, 2> lessonWidths{};
 
   static bool IsCompleted(TutorialPackType type);
   // No window is open.
@@ -145,16 +150,34 @@ class TutorialManager : public Component {
   // Null while there is none.
   const Object* Target() const;
 
-  // TutorialHighlight.cpp. A highlight's rectangle, in the overlay's units from the middle of its lower edge.
+  // TutorialHighlight.cpp. Rectangles on the overlay are in its units, from the middle of its lower edge.
+  Rect OnOverlay(const Rect& onScreen) const;
+  Vec2 OverlayOrigin() const;
+  // The whole screen.
+  Rect Overlay() const;
   std::optional<Rect> TargetRect() const;
+  // Of those shown.
+  std::vector<Rect> SpokenOfRects() const;
   // In pixels.
   std::optional<Rect> TargetOnScreen() const;
   // Wholly on the screen.
   bool TargetInSight() const;
   // Of a target in the world, in world units.
   Rect HighlightInWorld() const;
+  // The shown controls that are not the target's, on the overlay.
+  void FindOtherControls();
   void PlaceHighlight();
+  Rect PlacePointer(const Rect& target);
   void PlaceSpeaker();
+  // As the step puts the figure.
+  Vec2 FigureFoot() const;
+  // Of the screen, where the figure and the text hide less of the highlight.
+  float SpeakerSide() const;
+  // Those and the other controls, with room around them.
+  std::vector<Rect> AndControls(std::vector<Rect> rects) const;
+  // Where the figure stands, by its foot.
+  Vec2 PlaceFigure(Vec2 wanted, Vec2 figure, const std::vector<Rect>& keep, const Rect& screen) const;
+  void PlaceText(Vec2 wanted, const std::vector<Rect>& keep, const Rect& screen);
 
   RoutineHandle showNextTutorCoroutine_, showNextStoryCoroutine_;
   RoutineHandle printTextCoroutine_, autoPlayCoroutine_, fadeLocationCoroutine_;
@@ -164,6 +187,7 @@ class TutorialManager : public Component {
   Vec2 tempCameraPosition_{0, 0};
   // With its frame and its pointer.
   Rect highlighted_;
+  std::vector<Rect> controls_;
   // Real seconds for which the shown target has been out of sight.
   float outOfSight_ = 0;
 };

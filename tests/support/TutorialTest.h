@@ -1,10 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <vector>
+
 #include "battle/units/Castle.h"
 #include "battle/units/TileObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Box.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "playtest/Pupil.h"
 #include "support/BattleTest.h"
@@ -65,6 +72,73 @@ class TutorialTest : public BattleTest {
     } else {
       EXPECT_TRUE(highlight.Contains(Camera::main->WorldToScreen(TargetInWorld().Owner().Position())));
     }
+    CheckSpeakerAndHand(highlight);
+  }
+
+  // The speaker stands clear of the target, the speaker and the text leave in sight what the lesson speaks of, and the
+  // hand covers neither that nor any other control, which it would seem to point at.
+  static void CheckSpeakerAndHand(const Rect& highlight) {
+    const TutorialManager& tutorial = Tutorial();
+    const bool speaks = tutorial.textBoxRect->Live(), stands = tutorial.characterImage->Owner().ActiveInHierarchy();
+    const Rect text = tutorial.textBoxRect->ScreenRect(), figure = tutorial.characterImage->OwnBox().ScreenRect();
+    EXPECT_FALSE(stands && figure.Overlaps(highlight)) << "the speaker stands on the target";
+    const std::vector<Rect> subjects = Shown(SpokenOf(tutorial.Step().actionObjectName));
+    for (const Rect& subject : subjects) {
+      EXPECT_FALSE(speaks && text.Overlaps(subject)) << "the text covers what it speaks of";
+      EXPECT_FALSE(stands && figure.Overlaps(subject)) << "the speaker covers what the lesson speaks of";
+    }
+    if (!tutorial.pointer->ActiveInHierarchy()) return;
+
+    const Rect hand = Box::Of(*tutorial.pointer->Children().front()).ScreenRect();
+    for (const Rect& subject : subjects) EXPECT_FALSE(hand.Overlaps(subject)) << "the hand covers what it speaks of";
+    // Over the edge of a control, a tenth of the hand does not seem to point at it.
+    const auto covered = [&](const Rect& rect) {
+      const Rect both = hand.Intersection(rect);
+      return !both.Empty() && both.Size().x * both.Size().y > 0.1f * hand.Size().x * hand.Size().y;
+    };
+    const Object& target = tutorial.buttonRect ? tutorial.buttonRect->Owner() : TargetInWorld().Owner();
+    const auto within = [](const Object& object, const Object& ancestor) {
+      for (const Object* at = &object; at; at = at->Parent()) {
+        if (at == &ancestor) return true;
+      }
+      return false;
+    };
+    for (const Ui::Shown& shown : Ui::Get().AllShown()) {
+      const Object& object = *shown.object;
+      const Button* button = object.Get<Button>();
+      const bool behind = shown.rect.Intersection(highlight) == highlight;
+      if (!button || !button->Usable() || within(object, tutorial.Owner()) || behind) continue;
+      if (within(object, target) || within(target, object)) continue;
+      // A window before it hides it.
+      const std::vector<Ui::Hit> hits = Ui::Get().HitsAt(shown.rect.Centre());
+      const auto top =
+          std::ranges::find_if(hits, [&](const Ui::Hit& hit) { return !within(*hit.object, tutorial.Owner()); });
+      if (top == hits.end() || !within(*top->object, object)) continue;
+      EXPECT_FALSE(covered(shown.rect)) << "the hand points at " << object.Path() << " too";
+    }
+  }
+
+  // What a lesson on each target speaks of besides it: the tooltip that the first tap opens, or the rest of a result.
+  static std::vector<std::string_view> SpokenOf(std::string_view actionName) {
+    static const std::map<std::string_view, std::vector<std::string_view>> spokenOf{
+        {"build_archer", {"/BuildPopup"}},
+        {"upgrade", {"/UpgradePopup"}},
+        {"first_skill", {"/SkillPopup"}},
+        {"spoils", {"/Arms/Title", "/WinPanel/Trophies", "/Board/Figures"}},
+        {"to_map", {"/Arms/Title", "/WinPanel/Trophies", "/Board/Figures", "/Board/Spoils"}}};
+    const auto found = spokenOf.find(actionName);
+    return found == spokenOf.end() ? std::vector<std::string_view>{} : found->second;
+  }
+
+  // On the screen, of the objects whose paths end so.
+  static std::vector<Rect> Shown(const std::vector<std::string_view>& pathEnds) {
+    std::vector<Rect> rects;
+    for (const Ui::Shown& shown : Ui::Get().AllShown()) {
+      const std::string path = shown.object->Path();
+      if (std::ranges::any_of(pathEnds, [&](std::string_view end) { return path.ends_with(end); }))
+        rects.push_back(shown.rect);
+    }
+    return rects;
   }
 
   static const Component& TargetInWorld() {

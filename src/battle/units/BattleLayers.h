@@ -9,13 +9,14 @@ struct SortingLayer {
   static constexpr int tiles = -4;
   static constexpr int spots = -3;
   static constexpr int range = -2;
-  static constexpr int marks = -1;  // Selection marks, aiming lines and shadows.
+  static constexpr int marks = -1;  // Selection marks and shadows.
   static constexpr int standing = 0;
   static constexpr int flying = 1;
   static constexpr int effects = 2;  // Projectiles too.
   static constexpr int weather = 3;
-  static constexpr int bars = 4;
-  static constexpr int hints = 5;
+  static constexpr int aims = 4;  // A spell's aim and the rim of its range, which nothing on the field may hide.
+  static constexpr int bars = 5;
+  static constexpr int hints = 6;
 };
 
 // What a trigger is, for those that watch it.

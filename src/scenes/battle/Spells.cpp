@@ -84,11 +84,12 @@ void BuildProjectile(Object& object) {
   shot.areaCollider = AddDetector(shot, "Area", Outline::Ellipse({1, 0.5f}), Detector::Type::spell_finish).Owner();
 }
 
-// Indicators move in real time, since a spell can be aimed in a pause.
+// Indicators move in real time, since a spell can be aimed in a pause. They are drawn over the trees and towers, which
+// would otherwise hide an aim that lies behind them.
 SpellVisualEffect& AddIndicator(Object& parent, std::string name, const std::string& look, ControlParameter measure) {
   Object& object = parent.AddChild(std::move(name));
   object.SetActive(false);
-  Particles& particles = AddParticles(object, look, SortingLayer::marks);
+  Particles& particles = AddParticles(object, look, SortingLayer::aims);
   particles.realTime = true;
   SpellVisualEffect& indicator = object.Add<SpellVisualEffect>();
   ScaleWith(indicator, particles, measure);
@@ -102,19 +103,24 @@ void AddRange(SpellManager& manager) {
   manager.distanceCollider = range.Add<Trigger>(Outline::Ellipse(SpellManager::kRangePerTile));
   manager.distanceCollider->layer = SpellManager::kRangeLayer;
 
-  ShapeRenderer& shape = range.Add<ShapeRenderer>();
-  shape.SetEllipse(SpellManager::kRangePerTile);
-  shape.fill = Color::Hex(0x6070FF, 0.16f);
-  shape.border = Stroke::Even(0.1f, kAimLight.WithAlpha(0.9f));
-  shape.sortingLayer = SortingLayer::range;
+  // The tint lies on the ground, under whatever stands in range; the rim is drawn over it all.
+  ShapeRenderer& ground = range.Add<ShapeRenderer>();
+  ground.SetEllipse(SpellManager::kRangePerTile);
+  ground.fill = Color::Hex(0x6070FF, 0.16f);
+  ground.sortingLayer = SortingLayer::range;
+  ShapeRenderer& rim = range.Add<ShapeRenderer>();
+  rim.SetEllipse(SpellManager::kRangePerTile);
+  rim.fill = Color{}.WithAlpha(0);
+  rim.border = Stroke::Even(0.1f, kAimLight.WithAlpha(0.9f));
+  rim.sortingLayer = SortingLayer::aims;
 }
 
 void AddAimLine(SpellManager& manager) {
   Object& line = manager.Owner().AddChild("Line");
   line.SetActive(false);
   manager.lineEffect = line.Add<SpellVisualEffect>();
-  manager.lineBand = AddLine(line, {1, 1, kAimGold.WithAlpha(0.3f), kAimGold.WithAlpha(0.7f)}, SortingLayer::marks);
-  manager.lineArrows = AddLine(line, Stroke::Even(0.9f, Color{}));
+  manager.lineBand = AddLine(line, {1, 1, kAimGold.WithAlpha(0.3f), kAimGold.WithAlpha(0.7f)}, SortingLayer::aims);
+  manager.lineArrows = AddLine(line, Stroke::Even(0.9f, Color{}), SortingLayer::aims);
   manager.lineArrows->stroke.sprite = "spells/effects/aim-arrow";
   manager.lineBand->worldSpace = manager.lineArrows->worldSpace = false;
 }

@@ -2,6 +2,7 @@
 // marked by their own components.
 
 #include <initializer_list>
+#include <vector>
 
 #include "battle/units/Castle.h"
 #include "battle/units/EnemySpawner.h"
@@ -23,6 +24,12 @@ struct Marked {
 
 void Mark(ActionObjectType type, std::initializer_list<Marked> targets) {
   for (const auto& [actionName, node] : targets) node.Add<TutorialActionElement>(type, actionName);
+}
+
+// The lessons on the target speak of these too.
+void SpeakOf(Node target, const std::vector<Node>& subjects) {
+  std::vector<Handle<Object>>& spokenOf = target.Get<TutorialActionElement>().spokenOf;
+  for (const Node& subject : subjects) spokenOf.push_back(*subject);
 }
 
 // Something to point at without moving the camera up to it.
@@ -77,6 +84,17 @@ void MarkBattleTargets(Object& scene, const Battlefield& field) {
                                          {"restore", hud["UniqueBuildingPanel"]["Upgrade"]},
                                          {"spoils", results["Spoils"]},
                                          {"to_map", results["ToMap"]}});
+  // A second tap is taught beside the tooltip that the first has opened, and the lessons of a win beside its result.
+  SpeakOf(hud["Build-archer"], {hud["BuildPopup"]});
+  SpeakOf(hud["TowerPanel"]["Upgrade"], {hud["UpgradePopup"]});
+  SpeakOf(hud["Skill1"], {hud["SkillPopup"]});
+  const Node win = hud["WinPanel"];
+  std::vector<Node> result{win["Trophies"], results["Figures"], results["Spoils"]};
+  for (const auto& part : win->Children()) {
+    if (part->name == "Herald") result.push_back(Node(*part)["Title"]);
+  }
+  SpeakOf(results["Spoils"], result);
+  SpeakOf(results["ToMap"], result);
   scene.AddChild("BattleLessons").Add<BattleLessons>().resultButton = results["ToMap"];
 
   Object& castle = field.castle->Owner();

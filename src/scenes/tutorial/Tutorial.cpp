@@ -103,7 +103,9 @@ Node AddHighlight(Node panel, TutorialManager& tutorial) {
 }
 
 Node AddLessonText(Node panel, TutorialManager& tutorial) {
-  const Node box = AddParchment(panel).Named("Lesson").Width(780).Column(6).Pad({54, 42, 50, 46}).At(Align::bottom);
+  tutorial.lessonWidths = {780, 560};
+  const Node box = AddParchment(panel).Named("Lesson").Width(tutorial.lessonWidths[0]).Column(6);
+  box.Pad({54, 42, 50, 46}).At(Align::bottom);
   tutorial.text1 = AddLabel(box, {}, Style::paperHeading).Named("LessonTitle").FontSize(40).Aligned(Align::left);
   tutorial.text2 = AddLabel(box, {}, Style::paperBody).Named("LessonText").FontSize(34).Aligned(Align::left);
   const Node footer = AddRow(box, 0, Align::right).Pad({0, 10, 0, 0});

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "battle/flow/CameraScroller.h"
 #include "battle/flow/CastlePanel.h"
 #include "battle/flow/Spell.h"
@@ -10,6 +14,7 @@
 #include "castle/ScienceMultipliers.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screenshot.h"
 #include "engine/triggers/Trigger.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
@@ -134,6 +139,45 @@ TEST_F(FirstAimTest, APointSpellsFirstAimIsWhereThePlayerCanSeeItAndAPlainTapCas
   EXPECT_FALSE(Spells().isCast);
   EXPECT_LT(there.curHealth, 1000);
 }
+
+// The same field, on an upright screen and on a tablet's, where woods in front lie over the first aim.
+class AimOverSceneryTest : public MagicTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  AimOverSceneryTest() : MagicTest({.game = {.width = GetParam().first, .height = GetParam().second}}) {
+    mission = *Content().missions.at(4);
+    BeginWithoutWaves();
+  }
+};
+
+TEST_P(AimOverSceneryTest, NothingOnTheFieldHidesTheAimOrTheRimOfItsRange) {
+  Spells().StartSpellAim(Kind<SpellSetting>("frostbite"));
+  game.Frame();
+  const Screenshot aimed = Screenshot::Of(game.Draw());
+  Spells().ShowSplash(false);
+  Spells().ShowDistance(false);
+  const Screenshot bare = Screenshot::Of(game.Draw());
+  const auto shows = [&](Vec2 world) {
+    const Vec2 pixel = Camera::main->WorldToScreen(world);
+    const Color change = aimed.At(int(pixel.x), int(pixel.y)) - bare.At(int(pixel.x), int(pixel.y));
+    return std::max({std::abs(change.r), std::abs(change.g), std::abs(change.b)}) > 0.08f;
+  };
+  EXPECT_TRUE(shows(Spells().spellPoint)) << "the middle of the splash";
+
+  const Rect field = Spells().aimView->ScreenRect();
+  const Affine range = Spells().distanceCollider->Owner().Transform();
+  std::vector<float> hidden;
+  int seen = 0;
+  for (float degrees = 0; degrees < 360; degrees += 4) {
+    const Vec2 rim = range.Point(SpellManager::kRangePerTile * DirectionOf(degrees));
+    if (!field.Contains(Camera::main->WorldToScreen(rim))) continue;
+    ++seen;
+    if (!shows(rim)) hidden.push_back(degrees);
+  }
+  EXPECT_GT(seen, 20);
+  EXPECT_THAT(hidden, testing::IsEmpty()) << "degrees of the rim";
+}
+
+INSTANTIATE_TEST_SUITE_P(On, AimOverSceneryTest, testing::Values(std::pair(720, 1280), std::pair(1024, 768)));
 
 TEST_F(SpellBarTest, OnlyLiveEnemiesInRangeCanBeChosen) {
   Enemy& outside = Dummy(Ahead(25));
