@@ -46,16 +46,16 @@ std::string ObjectiveTitle(TargetType type) {
 }
 
 // A count stands after its noun, as "Storm Owl × 30", so that neither language has to make them agree. A no-break
-// space keeps it on the line of its sign.
+// space keeps it on the line of its sign, and a time or a level on the line of its unit.
 std::string ObjectiveGoal(const TargetSetting& target) {
   switch (target.targetType) {
     case TargetType::kill_waves: return fmt::format("{}: {}", ObjectiveWord("6"), target.wavesToWin);
     case TargetType::survive_time:
-      return fmt::format("{} {} {}", ObjectiveWord("7"), CustomUtilies::ClockText(target.secondsToSurvive),
+      return fmt::format("{} {}\u00A0{}", ObjectiveWord("7"), CustomUtilies::ClockText(target.secondsToSurvive),
                          ObjectiveWord("19"));
     case TargetType::build: {
       const BuildTarget& build = target.buildTarget;
-      return fmt::format("{} {} ×\u00A0{} {} {}", ObjectiveWord("9"), NameOf(*build.setting), build.count,
+      return fmt::format("{} {} ×\u00A0{} {}\u00A0{}", ObjectiveWord("9"), NameOf(*build.setting), build.count,
                          ObjectiveWord("10"), build.level);
     }
     case TargetType::get_skill: {
@@ -72,7 +72,7 @@ std::string ObjectiveGoal(const TargetSetting& target) {
     }
     case TargetType::resource_grab: return ResourceGoal(target.resourceToWin);
     case TargetType::timer_to_complete_mission:
-      return fmt::format("{}: {} {}", ObjectiveWord("18"), CustomUtilies::ClockText(target.secondsToSurvive),
+      return fmt::format("{}: {}\u00A0{}", ObjectiveWord("18"), CustomUtilies::ClockText(target.secondsToSurvive),
                          ObjectiveWord("19"));
   }
   return {};

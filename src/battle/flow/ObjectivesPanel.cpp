@@ -31,7 +31,7 @@ std::string Describe(const TargetSetting& target, bool met) {
   switch (target.targetType) {
     case TargetType::kill_waves: return ObjectiveWord("6") + progress(mission.wave, target.wavesToWin);
     case TargetType::survive_time:
-      return fmt::format("{} {} {}", ObjectiveWord("7"), target.secondsToSurvive, ObjectiveWord("8")) +
+      return fmt::format("{} {}\u00A0{}", ObjectiveWord("7"), target.secondsToSurvive, ObjectiveWord("8")) +
              progress(mission.curSeconds, target.secondsToSurvive);
     case TargetType::build:
       return ObjectiveGoal(target) + progress(mission.TowersMeeting(target.buildTarget), target.buildTarget.count);

@@ -28,13 +28,14 @@ namespace {
 constexpr Color kDimmed{0.4f, 0.4f, 0.4f, 0.8f};
 
 // Why `BuildManager::IsOpen` holds the kind back: the mission's own list, or the castle building that unlocks it.
+// The kind's name has a line of its own, so that the reason is never broken in two.
 std::string WhyClosed(const TowerSetting& kind) {
   const std::string name = Localize("Fortifications", kind.towerName_key);
   if (CurrentMission().missionMods || !kind.buildScienceSetting) {
-    return fmt::format("{}. {}", name, Localize("GameplayUI", "tower_not_here"));
+    return fmt::format("{}\n{}", name, Localize("GameplayUI", "tower_not_here"));
   }
   const std::string building = Localize("Buildings", kind.buildScienceSetting->itemName_key);
-  return fmt::format("{}. {}", name, Localize("Arsenal", "6", {{"<building>", building}, {"<lvl>", 1}}));
+  return fmt::format("{}\n{}", name, Localize("Arsenal", "6", {{"<building>", building}, {"<lvl>", 1}}));
 }
 
 }  // namespace

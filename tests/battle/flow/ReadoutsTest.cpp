@@ -72,14 +72,14 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
   for (const char* kind : {"sporeling", "mole"}) Kill(Spawn(kind));
 
   const std::vector<std::string> expected = {"Waves to repel: 0/5",
-                                             "Hold out for 90 sec: 2/90",
-                                             "Raise Archer Tower ×\u00A02 to level 1: 1/2",
+                                             "Hold out for 90\u00A0sec: 2/90",
+                                             "Raise Archer Tower ×\u00A02 to level\u00A01: 1/2",
                                              "Train Archer Tower ×\u00A03, each with skills х2 or more: 0/3",
                                              "Defeat enemies ×\u00A01: 1/1",
                                              "Defeat enemies ×\u00A09: 2/9",
                                              "Defeat Sporeling ×\u00A04: 1/4",
                                              "Gather Wood ×\u00A012.5: 0/12.5",
-                                             "Time limit: 08:00 min:sec"};
+                                             "Time limit: 08:00\u00A0min:sec"};
   for (int index = 0; index < std::ssize(expected); ++index) {
     EXPECT_EQ(ObjectiveText(index), expected[index]);
     EXPECT_EQ(Objective(index).complete, index == 4) << index;
@@ -96,9 +96,13 @@ TEST_F(ReadoutsTest, ObjectivesShowTheirProgressAndKeepItOnceMet) {
   EXPECT_EQ(ObjectiveText(0), "Отразите волны: 0/5");
   EXPECT_TRUE(ObjectiveText(2).starts_with(ObjectiveWord("9"))) << ObjectiveText(2);
   EXPECT_TRUE(ObjectiveText(2).ends_with("2/2")) << ObjectiveText(2);
+  // The skills are counted on each tower in words that need not agree with the gender of its kind's name.
+  TargetSetting pillars{.targetType = TargetType::get_skill};
+  pillars.getSkillTarget = {&Kind<TowerSetting>("frost"), 1, 2};
+  EXPECT_EQ(ObjectiveGoal(pillars), "Обучите: Ледяной столп ×\u00A02, навыков на башню — х1 или больше");
   EXPECT_EQ(ObjectiveText(6), "Цель — Споровик ×\u00A04: 1/4");
   EXPECT_EQ(ObjectiveText(7), "Добыча — Дерево ×\u00A012.5: 0/12.5");
-  EXPECT_EQ(ObjectiveText(8), "Время на бой: 08:00 мин:сек");
+  EXPECT_EQ(ObjectiveText(8), "Время на бой: 08:00\u00A0мин:сек");
 }
 
 TEST_F(ReadoutsTest, TheTimerThrobsThroughItsLastHalfMinute) {

@@ -127,7 +127,7 @@ TEST_F(TowerPanelsTest, ALockedKindSaysWhatHoldsItBackAndStaysLocked) {
   const struct {
     bool missionMods;
     std::string notice;
-  } cases[] = {{false, "Mortar. Unlocked by: Smithy, level 1"}, {true, "Mortar. Not built in this mission"}};
+  } cases[] = {{false, "Mortar\nUnlocked by: Smithy, level 1"}, {true, "Mortar\nNot built in this mission"}};
   for (const auto& [missionMods, notice] : cases) {
     mission.missionMods = missionMods;
     UIManager::instance->ShowBuildPanel(true);
