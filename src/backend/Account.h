@@ -43,7 +43,7 @@ WK_RECORD(DailyReward, offeredOn, card, taken)
 
 // What is kept of an erased account, for a while: only what it takes to answer again the request that erased it.
 struct Remains {
-  // A digest of that request's cookie and number. Nothing is kept when it is empty.
+  // A digest of that request's cookie, number, path and body. Nothing is kept when it is empty.
   std::string receipt;
   Moment erased = 0;
 };
@@ -89,8 +89,8 @@ struct Account {
   Moment adChestOpened = 0;
   Moment adMissionStarted = 0;
 
-  // The numbers of the latest changes applied, oldest first, so that an attempt whose answer was lost is not applied
-  // again when it is repeated.
+  // The numbers of the latest changes applied, each with a digest of its request, oldest first, so that an attempt
+  // whose answer was lost is not applied again when it is repeated, and a number is not taken for another change.
   std::vector<std::string> recentRequests;
 
   // Not stored with the account: one that has this set is erased, and only these remains of it are kept.

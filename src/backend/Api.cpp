@@ -24,9 +24,17 @@ void CheckRequestNumber(std::string_view number) {
   }
 }
 
+// A change's number is kept with a digest of its path and body after a space, which no number holds, so that only the
+// same change again counts as a repeat. An earlier version kept the number alone: that says nothing of the request, and
+// is taken for a repeat of whatever comes with it, as it was then.
+std::string KeptRequest(std::string_view number, std::string_view path, std::string_view body) {
+  return fmt::format("{} {}", number, Digest(fmt::format("{} {}", path, body)));
+}
+std::string_view NumberOf(std::string_view kept) { return kept.substr(0, kept.find(' ')); }
+
 // Recognises another attempt at the request that erased an account, sent with the same login.
-std::string ReceiptOf(std::string_view session, std::string_view requestNumber) {
-  return Digest(fmt::format("{} {}", session, requestNumber));
+std::string ReceiptOf(std::string_view session, std::string_view keptRequest) {
+  return Digest(fmt::format("{} {}", session, keptRequest));
 }
 
 }  // namespace
@@ -42,7 +50,7 @@ Api::Reply Api::Answer(const std::string& path, std::string_view body, std::stri
     if (path == paths_.getDailyQuestLink) return {.body = WriteJson(TodaysOffers(settings_, Now()))};
     const Operations::Reader* reader = operations_.Find(path);
     if (!reader) throw Refusal(kNotFound, "There is no such operation");
-    return {.body = Run((*reader)(body), session, requestNumber)};
+    return {.body = Run((*reader)(body), session, requestNumber, KeptRequest(requestNumber, path, body))};
   } catch (const Refusal& refusal) {
     return {refusal.status, refusal.what()};
   } catch (const std::exception& error) {
@@ -65,7 +73,8 @@ Api::Reply Api::Login(std::string_view body) {
   return reply;
 }
 
-std::string Api::Run(const Operations::Call& call, std::string_view session, std::string_view requestNumber) {
+std::string Api::Run(const Operations::Call& call, std::string_view session, std::string_view requestNumber,
+                     const std::string& keptRequest) {
   if (session.empty()) throw Refusal(kUnauthorized, "Log in first");
   const Refusal notYours(kForbidden, "This cookie does not belong to that account");
   const bool numbered = call.changes && !requestNumber.empty();
@@ -74,20 +83,23 @@ std::string Api::Run(const Operations::Call& call, std::string_view session, std
     if (std::ranges::count(account.sessions, Digest(session)) == 0) throw notYours;
     Visit visit = Open(id, account);
     std::vector<std::string>& recent = account.recentRequests;
-    // Another attempt at a change already applied, whose answer did not reach the client.
-    if (numbered && std::ranges::count(recent, requestNumber) > 0) {
+    if (const auto seen = std::ranges::find(recent, requestNumber, NumberOf); numbered && seen != recent.end()) {
+      if (*seen != keptRequest && *seen != requestNumber) {
+        throw Refusal(kUnprocessable, "This request number was already used for another request");
+      }
+      // Another attempt at a change already applied, whose answer did not reach the client.
       answer = kChangeAnswer;
       return;
     }
     answer = call.answer(visit);
     if (!numbered) return;
-    if (account.erasure) account.erasure->receipt = ReceiptOf(session, requestNumber);
-    recent.emplace_back(requestNumber);
+    if (account.erasure) account.erasure->receipt = ReceiptOf(session, keptRequest);
+    recent.push_back(keptRequest);
     if (recent.size() > kRequestNumbersKept) recent.erase(recent.begin());
   });
   if (found) return answer;
   // Another attempt at the change that erased the account.
-  if (numbered && store_.ErasureReceipt(call.accountId) == ReceiptOf(session, requestNumber)) return kChangeAnswer;
+  if (numbered && store_.ErasureReceipt(call.accountId) == ReceiptOf(session, keptRequest)) return kChangeAnswer;
   throw notYours;
 }
 

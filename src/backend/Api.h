@@ -29,7 +29,8 @@ class Api {
 
  private:
   Reply Login(std::string_view body);
-  std::string Run(const Operations::Call& call, std::string_view session, std::string_view requestNumber);
+  std::string Run(const Operations::Call& call, std::string_view session, std::string_view requestNumber,
+                  const std::string& keptRequest);
   DateTime Now() const;
   Visit Open(int id, Account& account) const;
 

@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -173,10 +174,33 @@ TEST_F(BackendTest, AppliesTheAttemptsOfOneChangeOnce) {
     EXPECT_EQ(repeated.status, 200);
     EXPECT_EQ(repeated.body, "{}");
     EXPECT_EQ(read(), once);
+    EXPECT_EQ(Send("setMailRead", R"({"loginId":1,"value":1})", operation + "-first").status, 422);
     EXPECT_EQ(Send(operation, body, operation + "-second").status, 200);
     EXPECT_NE(read(), once);
   }
   EXPECT_EQ(Send("addVolume", R"({"loginId":1,"value":2})", std::string(65, '7')).status, 400);
+}
+
+// An earlier version kept the number alone, which says nothing of the request that came with it.
+TEST_F(BackendTest, TakesANumberKeptWithoutItsRequestForARepeat) {
+  EXPECT_EQ(Send("addEnergyCap", R"({"loginId":1,"value":5})", "earlier").status, 200);
+  backend.reset();
+  {
+    SQLite::Database stored(database.string(), SQLite::OPEN_READWRITE);
+    Json state = Json::parse(stored.execAndGet("SELECT state FROM accounts").getString());
+    state["recentRequests"] = Json::array({"earlier"});
+    SQLite::Statement update(stored, "UPDATE accounts SET state = ?");
+    update.bind(1, state.dump());
+    update.exec();
+  }
+  Restart();
+
+  const Json energy = Small("getEnergy");
+  EXPECT_EQ(Send("addEnergyCap", R"({"loginId":1,"value":5})", "earlier").body, "{}");
+  EXPECT_EQ(Send("spendEnergy", R"({"loginId":1,"value":3})", "earlier").body, "{}");
+  EXPECT_EQ(Small("getEnergy"), energy);
+  EXPECT_EQ(Send("spendEnergy", R"({"loginId":1,"value":3})", "later").status, 200);
+  EXPECT_EQ(Send("addEnergyCap", R"({"loginId":1,"value":5})", "later").status, 422);
 }
 
 TEST_F(BackendTest, RestoresAPointOfEnergyEveryTwentyMinutes) {
@@ -319,7 +343,12 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {
       {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "\xef\xbf\xbd\xef\xbf\xbd-bad"},
       {"addVolume", R"({"loginId":1,"value":2})", 400, "request number", "two words"},
       {"getVolumes", R"({"loginId":1})", 400, "request number", "caf\xc3\xa9"},
+      // The number of a change already applied, on another change or with another body.
+      {"addEnergyCap", R"({"loginId":1,"value":5})", 422, "already used", "used"},
+      {"spendEnergy", R"({"loginId":1,"value":3})", 422, "already used", "used"},
+      {"deleteAccount", R"({"loginId":1})", 422, "already used", "used"},
   };
+  EXPECT_EQ(Send("addEnergyCap", R"({"loginId":1,"value":1})", "used").status, 200);
   const Json before = WholeAccount();
   for (const auto& [operation, body, status, why, number] : cases) {
     const httplib::Response response = Send(operation, body, number);
@@ -363,6 +392,7 @@ TEST_F(BackendTest, AnswersTheRepeatOfADeletionAndKeepsNothingElseOfTheAccount) 
   EXPECT_EQ(repeated.body, "{}");
   EXPECT_EQ(Send("deleteAccount", deletion, "second").status, 403);
   EXPECT_EQ(Send("getResources", deletion, "first").status, 403);
+  EXPECT_EQ(Send("setMailRead", R"({"loginId":1,"value":1})", "first").status, 403);
   const std::string deletedOnesCookie = cookie;
   Login("second-device");
   EXPECT_EQ(Send("deleteAccount", deletion, "first").status, 403);
