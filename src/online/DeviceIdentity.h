@@ -6,12 +6,13 @@ namespace wk {
 
 // The device's identity is kept twice: in the data folder's own file, and in the save in the preferences. Either may be
 // lost or damaged alone, so each start makes the two agree again. The save's copy wins when it is an identity at all,
-// since it is the one that the game has been logging in with; otherwise the file's does. The copy that loses is kept
-// aside before it is written over. Leaves both as they are when neither is an identity.
+// since it is the one that the game has been logging in with; otherwise the file's does. When the file's was made by
+// this start or could not be read, the identity that preferences found damaged still held stands in for the save's. The
+// copy that loses is kept aside before it is written over. Leaves both as they are when none is an identity.
 void MakeTheDeviceIdentitiesAgree(std::string& saved);
 
-// What the player is told when neither copy is an identity, which only a damaged file with nothing in the save can
-// bring about.
+// What the player is told when no copy is an identity, which only a damaged file with nothing in the save, nor in what
+// was kept of damaged preferences, can bring about.
 std::string LostDeviceIdentity();
 
 }  // namespace wk

@@ -43,6 +43,16 @@ Data DataSaver::Load() const {
   }
 }
 
+std::string DataSaver::IdentityInDamagedSave() {
+  const std::string text = Preferences::Get().DamagedText(kSaveKey);
+  if (text.empty()) return "";
+  try {
+    return ReadJson<Data>(text).loggedInData.device_ID;
+  } catch (const RecordError&) {
+    return "";
+  }
+}
+
 void DataSaver::ClearSave(const std::string& fileName) {
   Preferences::Get().DeleteAll();
   if (DataFolder::Running()) std::filesystem::remove(DataFolder::Get().Path() / (fileName + ".bin"));

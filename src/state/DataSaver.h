@@ -12,6 +12,8 @@ class DataSaver : public Component {
   void Save(const Data& data) const;
   // A record that cannot be read is discarded together with every other key.
   Data Load() const;
+  // The device identity in the record of preferences that were found damaged, unchecked; empty when none can be read.
+  static std::string IdentityInDamagedSave();
   // Wipes the store, and the file that older versions kept under this name.
   static void ClearSave(const std::string& fileName);
 };

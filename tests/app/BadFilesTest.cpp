@@ -68,6 +68,7 @@ class BadFilesTest : public GameTest {
 
   BadFilesTest() {
     game.UntilReady();
+    loginID_ = DataManager::instance->allPlayerData.loginID;
     ResourceManager::instance->AddResources({.coins = kCoins - DataManager::instance->resources.coins});
     game.Quit();
   }
@@ -75,7 +76,15 @@ class BadFilesTest : public GameTest {
   void ExpectTheOldAccount() {
     game.Restart();
     game.UntilReady();
+    EXPECT_EQ(DataManager::instance->allPlayerData.loginID, loginID_);
     EXPECT_EQ(DataManager::instance->resources.coins, kCoins);
+    game.Quit();
+  }
+
+  void ExpectANewAccount() {
+    game.Restart();
+    game.UntilReady();
+    EXPECT_NE(DataManager::instance->allPlayerData.loginID, loginID_);
     game.Quit();
   }
 
@@ -84,6 +93,9 @@ class BadFilesTest : public GameTest {
     for (std::size_t at; (at = bytes.find(from)) != bytes.npos;) bytes.replace(at, from.size(), to);
     return bytes;
   }
+
+ private:
+  int loginID_ = 0;
 };
 
 TEST_F(BadFilesTest, TheAccountOutlivesWhatCanBeMadeAgain) {
@@ -156,6 +168,51 @@ TEST_F(BadFilesTest, AnIdentityFileWithNoCopyIsReadDespiteBlanksAndNamedWhenDama
 
   WriteFileAtomically(folder / "device-id", identity);
   ExpectTheOldAccount();
+}
+
+// Damaged preferences are set aside whole, though the identity on one of their lines may have outlived the damage. When
+// the file is lost or damaged too, that identity is all that is left to find the account by.
+TEST_F(BadFilesTest, AnIdentityThatDamagedPreferencesStillHoldFindsTheAccountWhenTheFileIsLostToo) {
+  const std::string identity = Bytes("device-id"), preferences = Bytes("preferences");
+  const std::size_t identityLine = preferences.find(R"("dataSave")");
+  auto changed = nlohmann::json::parse(preferences);
+  changed["spellBattleSlots"] = "7,-1,-1,-1,-1,-1";
+  const struct {
+    const char* damage;
+    std::string bytes;
+    bool holdsTheIdentity;
+  } damagedPreferences[] = {
+      {"a changed value", changed.dump(2), true},
+      {"cut after the identity", preferences.substr(0, preferences.find('\n', identityLine)), true},
+      {"cut before the identity", preferences.substr(0, identityLine), false}};
+  const std::pair<const char*, std::optional<std::string>> identityFiles[] = {
+      {"deleted", std::nullopt}, {"empty", ""}, {"random bytes", std::string("\xc3\0\xff\x7f", 4)}};
+
+  for (const auto& [damage, bytes, holdsTheIdentity] : damagedPreferences) {
+    for (const auto& [loss, file] : identityFiles) {
+      SCOPED_TRACE(fmt::format("preferences {}, device-id {}", damage, loss));
+      WriteFileAtomically(folder / "preferences", bytes);
+      if (file) {
+        WriteFileAtomically(folder / "device-id", *file);
+      } else {
+        fs::remove(folder / "device-id");
+      }
+
+      if (holdsTheIdentity) {
+        ExpectTheOldAccount();
+        EXPECT_EQ(Bytes("device-id"), identity);
+        EXPECT_THAT(Bytes("preferences"), HasSubstr(identity));
+      } else if (!file) {
+        ExpectANewAccount();
+      } else {
+        game.Restart();
+        EXPECT_FALSE(game.Running());
+        EXPECT_THAT(Platform::Get().LastError(), HasSubstr("the preferences hold no other copy"));
+      }
+      WriteFileAtomically(folder / "preferences", preferences);
+      WriteFileAtomically(folder / "device-id", identity);
+    }
+  }
 }
 
 // A hand that edits the preferences drops their digest, and may leave anything where the identity was.

@@ -24,6 +24,8 @@ class DataFolder : public Service<DataFolder> {
   const std::string& DeviceIdentifier() const { return deviceIdentifier_; }
   // The file that holds the identifier.
   std::filesystem::path IdentifierFile() const;
+  // Whether this start made the identifier, for want of a file; nobody has logged in with it yet.
+  bool DeviceIdentifierIsNew() const { return deviceIdentifierIsNew_; }
   // Where the bytes of a damaged identifier file were kept; empty unless it was found damaged.
   const std::filesystem::path& DamagedIdentifierCopy() const { return damagedCopy_; }
   // Puts in its place an identifier that was kept elsewhere. One that was read from the file, rather than made by this

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/storage/Digest.h"
 #include "engine/storage/Files.h"
@@ -18,12 +19,28 @@ std::string TextOf(const nlohmann::json& stored) {
   return stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The file holds one value a line, so a line that reads on its own outlives damage to the others.
+std::map<std::string, std::string> TextsOnWholeLines(const std::string& damaged) {
+  std::map<std::string, std::string> texts;
+  std::istringstream lines(damaged);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with(',')) line.pop_back();
+    const auto entry = nlohmann::json::parse("{" + line + "}", nullptr, false);
+    if (!entry.is_object()) continue;
+    for (const auto& [key, value] : entry.items()) {
+      if (value.is_string()) texts.emplace(key, value.get<std::string>());
+    }
+  }
+  return texts;
+}
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   const std::optional<std::string> text = ReadFileIfPresent(file_);
   if (!text || Parse(*text)) return;
 
+  damagedTexts_ = TextsOnWholeLines(*text);
   const std::filesystem::path aside = KeepAside(file_, *text, "damaged");
   recovery_ = fmt::format("{} is damaged. It was kept as {}, and the preferences start afresh.", file_.string(),
                           aside.string());
@@ -42,6 +59,11 @@ Preferences::~Preferences() {
 std::filesystem::path Preferences::KeepFileAside(std::string_view why) const {
   const std::optional<std::string> text = file_.empty() ? std::nullopt : ReadFileIfPresent(file_);
   return text ? KeepAside(file_, *text, why) : std::filesystem::path();
+}
+
+std::string Preferences::DamagedText(const std::string& key) const {
+  const auto found = damagedTexts_.find(key);
+  return found == damagedTexts_.end() ? "" : found->second;
 }
 
 bool Preferences::Parse(const std::string& text) {

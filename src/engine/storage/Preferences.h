@@ -48,6 +48,9 @@ class Preferences : public Service<Preferences> {
 
   // What was done about a damaged file, or empty.
   const std::string& Recovery() const { return recovery_; }
+  // The text that a damaged file held under the key on a line that is whole, or empty; always empty for a sound file.
+  // Nothing else of a damaged file is used, since any value in it may be the damage: only its reader can judge one.
+  std::string DamagedText(const std::string& key) const;
 
   // Keeps the file as it now is on the disk beside it (see KeepAside), before a change that should not be the only
   // trace of what was there. Returns where, or nothing when there is no such file.
@@ -63,6 +66,7 @@ class Preferences : public Service<Preferences> {
   std::map<std::string, Value> values_;
   bool changed_ = false;
   std::string recovery_;
+  std::map<std::string, std::string> damagedTexts_;
 };
 
 }  // namespace wk

@@ -44,6 +44,42 @@ TEST(Preferences, SetsADamagedFileAside) {
   }
 }
 
+// Only the reader of a value can tell whether a damaged file kept it sound, so it is handed back as text, and only from
+// a line that is whole on its own.
+TEST(Preferences, HandsBackTheTextsOnTheWholeLinesOfADamagedFile) {
+  TemporaryFolder folder;
+  const fs::path file = folder / "preferences";
+  {
+    Preferences preferences(file);
+    preferences.SetText("a", "first");
+    preferences.SetText("b", "second, \"quoted\"");
+    preferences.SetInt("c", 3);
+  }
+  const std::string whole = ReadFileIfPresent(file).value();
+  EXPECT_EQ(Preferences(file).DamagedText("a"), "");
+
+  std::string changed = whole;
+  changed.replace(changed.find("first"), 5, "frost");
+  const std::tuple<std::string, std::string, std::string> damages[] = {
+      {changed, "frost", "second, \"quoted\""},
+      {whole.substr(0, whole.find("second")), "first", ""},
+      {whole.substr(0, whole.find("\"a\"")), "", ""},
+      {std::string("\xc3\0\n\"a\": \"\xff\"\n\x7f", 13), "", ""},
+  };
+  for (const auto& [damaged, a, b] : damages) {
+    SCOPED_TRACE(damaged);
+    WriteFileAtomically(file, damaged);
+    {
+      const Preferences preferences(file);
+      EXPECT_FALSE(preferences.Has("a"));
+      EXPECT_EQ(preferences.DamagedText("a"), a);
+      EXPECT_EQ(preferences.DamagedText("b"), b);
+      EXPECT_EQ(preferences.DamagedText("c"), "");
+    }
+    EXPECT_EQ(Preferences(file).DamagedText("a"), "");
+  }
+}
+
 // The system signals a process whose file outgrows its limit, which stops a write exactly half-way.
 void SaveMoreThanFits(const fs::path& file, void (*whenFull)(int)) {
   const rlimit limit{4096, 4096};
