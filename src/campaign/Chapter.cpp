@@ -174,15 +174,16 @@ void Chapter::ShowLabel(const Chapter& left) {
   if (&left != this) SetAlpha(*chapterLabel, 1);
 }
 
+// The menu takes no taps while the flags fade, and takes them again when the fade ends however it ends: it may be
+// replaced by the next, or dropped when the castle hides the map.
 Routine Chapter::ShowLevelsCor(bool show) {
-  MenuManager::instance->eventSystem->open = false;
+  const InputGate::Hold shut = MenuManager::instance->eventSystem->Shut();
   if (show) {
     co_await Seconds(kFadeInDelay);
     levelsGroup->Owner().SetActive(true);
   }
   co_await Fade(levelsGroup, show);
   levelsGroup->Owner().SetActive(show);
-  MenuManager::instance->eventSystem->open = true;
 }
 
 Routine Chapter::ShowTopChapterPlateCor(bool show) {

@@ -113,6 +113,27 @@ TEST_F(CampaignMapTest, ALoginThatEndsWhileTheFlagsFadeInLeavesTheMenuUsable) {
   game.Tap("CastleButton");
 }
 
+// One tap on the castle button's edge, just after a tap on the map, could also enter the chapter beneath it: the castle
+// then hid the map while the flags were fading, and the menu took no taps until a restart.
+TEST_F(CampaignMapTest, TheCastleOpeningWhileTheFlagsFadeLeavesTheMenuUsable) {
+  for (const bool entering : {true, false}) {
+    SCOPED_TRACE(entering ? "fading in" : "fading out");
+    if (!entering) {
+      game.Tap("Fight");
+      game.Wait(1);
+    }
+    entering ? menu().ChapterIn() : menu().ChapterOut();
+    game.Wait(0.3);
+    menu().ShowCastle(true);
+    game.Wait(1);
+    if (game.Sees("CloseAd")) game.Tap("CloseAd");
+    game.Tap("MapButton");
+    game.Tap(entering ? "BackButton" : "Fight");
+    game.Wait(1);
+    EXPECT_EQ(menu().inChapter, !entering);
+  }
+}
+
 TEST_F(CampaignMapTest, ALockedChapterExplainsItselfOnlyFromItsPlate) {
   game.Tap(LandOf(chapter(2)));
   EXPECT_FALSE(menu().inChapter || game.Sees("Modal Info"));
