@@ -4,6 +4,7 @@
 #include "campaign/MapScroll.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ShapeRenderer.h"
@@ -132,6 +133,28 @@ TEST_F(CampaignMapTest, TheCastleOpeningWhileTheFlagsFadeLeavesTheMenuUsable) {
     game.Wait(1);
     EXPECT_EQ(menu().inChapter, !entering);
   }
+}
+
+// A pressed button shrinks before the map asks whether the touch is its own. Just after a tap on the map, which makes
+// the next touch a double tap, a touch at the castle button's edge used to enter the chapter beneath it as well.
+TEST_F(CampaignMapTest, ATouchAtTheEdgeOfAButtonIsTheButtonsAlone) {
+  Screen::Get().Resize(1080, 1920);
+  game.Wait(0.1);
+  const Rect button = FindTargets("CastleButton").at(0).rect;
+  const Vec2 edge = Lerp(button.Centre(), button.min, 0.98f);
+  const auto land = [](int index) { return chapter(index).centre->Position() + Vec2{0, 3}; };
+  Object& view = MapScroll::instance->Owner();
+  view.SetPosition(view.Position() + land(0) - Camera::main->ScreenToWorld(edge));
+
+  for (const Vec2 point : {Camera::main->WorldToScreen(land(2)), edge}) {
+    Input::Get().Press(Input::kMouse, point);
+    Input::Get().Release(Input::kMouse, point);
+    game.Frame();
+    game.Frame();
+  }
+  game.Wait(1);
+  EXPECT_FALSE(menu().inChapter);
+  EXPECT_TRUE(game.Sees("MapButton"));
 }
 
 TEST_F(CampaignMapTest, ALockedChapterExplainsItselfOnlyFromItsPlate) {
