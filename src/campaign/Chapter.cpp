@@ -47,6 +47,19 @@ std::string NameOf(const ChapterSetting& chapter) { return Localize("MapObjects"
 void Chapter::OnEnable() {
   Listen(OnInChapter, &Chapter::HideLabel);
   Listen(OnOutChapter, &Chapter::ShowLabel);
+  FinishFades();
+}
+
+// The castle hides the map, and with it stops any fade that was under way. The map shows again as the fades would have
+// left it, or a flag could stay half shown and take taps outside its chapter.
+void Chapter::FinishFades() {
+  if (levelItems.empty()) return;
+  const MenuManager& menu = *MenuManager::instance;
+  const bool entered = menu.inChapter && DataManager::instance->curChapter == setting->chapterIndex;
+  SetAlpha(*levelsGroup, entered ? 1 : 0);
+  levelsGroup->Owner().SetActive(entered);
+  SetAlpha(*chapterLabelGroup, entered ? 0 : 1);
+  SetAlpha(*chapterLabel, entered || !menu.inChapter ? 1 : 0);
 }
 
 bool Chapter::Reachable() const {

@@ -129,6 +129,10 @@ TEST_F(CampaignMapTest, TheCastleOpeningWhileTheFlagsFadeLeavesTheMenuUsable) {
     game.Wait(1);
     if (game.Sees("CloseAd")) game.Tap("CloseAd");
     game.Tap("MapButton");
+    // The map shows as the fades would have left it.
+    EXPECT_EQ(chapter(0).levelsGroup->alpha, entering ? 1 : 0);
+    EXPECT_EQ(chapter(0).levelsGroup->Owner().ActiveSelf(), entering);
+    EXPECT_EQ(chapter(0).chapterLabelGroup->alpha, entering ? 0 : 1);
     game.Tap(entering ? "BackButton" : "Fight");
     game.Wait(1);
     EXPECT_EQ(menu().inChapter, !entering);
