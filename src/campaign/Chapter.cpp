@@ -47,6 +47,19 @@ std::string NameOf(const ChapterSetting& chapter) { return Localize("MapObjects"
 void Chapter::OnEnable() {
   Listen(OnInChapter, &Chapter::HideLabel);
   Listen(OnOutChapter, &Chapter::ShowLabel);
+  FinishFades();
+}
+
+// The castle hides the map, and with it stops any fade that was under way. The map shows again as the fades would have
+// left it, or a flag could stay half shown and take taps outside its chapter.
+void Chapter::FinishFades() {
+  if (levelItems.empty()) return;
+  const MenuManager& menu = *MenuManager::instance;
+  const bool entered = menu.inChapter && DataManager::instance->curChapter == setting->chapterIndex;
+  SetAlpha(*levelsGroup, entered ? 1 : 0);
+  levelsGroup->Owner().SetActive(entered);
+  SetAlpha(*chapterLabelGroup, entered ? 0 : 1);
+  SetAlpha(*chapterLabel, entered || !menu.inChapter ? 1 : 0);
 }
 
 bool Chapter::Reachable() const {
@@ -174,15 +187,16 @@ void Chapter::ShowLabel(const Chapter& left) {
   if (&left != this) SetAlpha(*chapterLabel, 1);
 }
 
+// The menu takes no taps while the flags fade, and takes them again when the fade ends however it ends: it may be
+// replaced by the next, or dropped when the castle hides the map.
 Routine Chapter::ShowLevelsCor(bool show) {
-  MenuManager::instance->eventSystem->open = false;
+  const InputGate::Hold shut = MenuManager::instance->eventSystem->Shut();
   if (show) {
     co_await Seconds(kFadeInDelay);
     levelsGroup->Owner().SetActive(true);
   }
   co_await Fade(levelsGroup, show);
   levelsGroup->Owner().SetActive(show);
-  MenuManager::instance->eventSystem->open = true;
 }
 
 Routine Chapter::ShowTopChapterPlateCor(bool show) {

@@ -76,6 +76,7 @@ class Chapter : public Component {
   void SetupLevelLine();
   void UpdateLevels();
   void ShowEffects(bool entered);
+  void FinishFades();
   void ShowLabel(const Chapter& left);
   void HideLabel(const Chapter& entered);
   Routine ShowLevelsCor(bool show);

@@ -58,7 +58,7 @@ void MapScroll::TouchInput() {
     StartCheckOpenChapterTimer();
   } else if (touch->phase == TouchPhase::moved && !interfaceHited_) {
     Pan(touch->position);
-  } else if (touch->phase == TouchPhase::ended) {
+  } else if (touch->phase == TouchPhase::ended && !interfaceHited_) {
     CheckChapterZoomIn(touch->position);
   }
 }
@@ -69,9 +69,15 @@ void MapScroll::Pan(Vec2 curPosition) {
   prewPosition_ = curPosition;
 }
 
+// What the interface took as the touch began counts: a button that it pressed has shrunk since, and a tap at its edge
+// would otherwise reach the map beneath as well.
 bool MapScroll::HitInterface() const {
-  const std::vector<Ui::Hit> hits = Ui::Get().HitsAt(Input::Get().Pointer());
-  return !hits.empty() && hits.front().sortingOrder != kMapCanvasOrder;
+  std::optional<Ui::Hit> top = Ui::Get().PressedHit();
+  if (!top) {
+    const std::vector<Ui::Hit> hits = Ui::Get().HitsAt(Input::Get().Pointer());
+    if (!hits.empty()) top = hits.front();
+  }
+  return top && top->sortingOrder != kMapCanvasOrder;
 }
 
 void MapScroll::CheckChapterZoomIn(Vec2 tapPosition) {

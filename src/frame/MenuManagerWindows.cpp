@@ -42,7 +42,7 @@ void MenuManager::ClosePanels() {
 }
 
 Routine MenuManager::Close() {
-  BeginClosing(*Tint);
+  const bool shadeGoes = BeginClosingShade(*Tint, *BookPanel, NormalPanels);
   if (BookPanel->ActiveInHierarchy()) {
     AudioManager::instance->PlayEffectSound(AudioManager::closeBook);
     co_await CloseAndHide(BookPanel, kBookCloseTime);
@@ -54,7 +54,7 @@ Routine MenuManager::Close() {
     }
   }
   // The book may have been opened meanwhile.
-  if (!BookPanel->ActiveInHierarchy()) Tint->SetActive(false);
+  if (shadeGoes && !BookPanel->ActiveInHierarchy()) Tint->SetActive(false);
 }
 
 void MenuManager::OpenBookPanel(const std::string& panelName) {

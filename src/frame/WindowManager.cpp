@@ -31,7 +31,7 @@ void WindowManager::OpenScrollPanel(const std::string& panelName) {
 }
 
 Routine WindowManager::Close() {
-  BeginClosing(*Tint);
+  const bool shadeGoes = BeginClosingShade(*Tint, *BookPanel, NormalPanels);
   if (BookPanel->ActiveInHierarchy()) {
     co_await CloseAndHide(BookPanel, kBookCloseTime);
   } else {
@@ -39,7 +39,7 @@ Routine WindowManager::Close() {
       if (window->ActiveInHierarchy()) co_await CloseAndHide(window, kWindowCloseTime);
     }
   }
-  Tint->SetActive(false);
+  if (shadeGoes) Tint->SetActive(false);
   co_await NextFrame();
 }
 

@@ -48,6 +48,12 @@ Routine CloseAndHide(Handle<Object> window, float seconds) {
   window->SetActive(false);
 }
 
+bool BeginClosingShade(Object& shade, const Object& book, const WindowList& windows) {
+  if (book.ActiveInHierarchy() && FirstShown(windows)) return false;
+  BeginClosing(shade);
+  return true;
+}
+
 void TurnToPage(const WindowList& pages, std::string_view name) {
   for (const Handle<Object>& page : pages) page->SetActive(page->name == name);
 }

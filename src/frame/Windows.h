@@ -32,6 +32,9 @@ void BeginClosing(Object& window);
 
 // Both steps, with so many scaled seconds between them.
 Routine CloseAndHide(Handle<Object> window, float seconds);
+// The book closes alone, and a window that it lay over keeps the shade, which keeps taps from the view beneath it.
+// Otherwise the shade begins to close. Answers whether it does.
+bool BeginClosingShade(Object& shade, const Object& book, const WindowList& windows);
 // Activates the page of that name, and hides the others.
 void TurnToPage(const WindowList& pages, std::string_view name);
 

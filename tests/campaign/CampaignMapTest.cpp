@@ -4,6 +4,7 @@
 #include "campaign/MapScroll.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ShapeRenderer.h"
@@ -111,6 +112,53 @@ TEST_F(CampaignMapTest, ALoginThatEndsWhileTheFlagsFadeInLeavesTheMenuUsable) {
   game.Wait(0.4);
   menu().UpdateChaptersAndLevels();
   game.Tap("CastleButton");
+}
+
+// One tap on the castle button's edge, just after a tap on the map, could also enter the chapter beneath it: the castle
+// then hid the map while the flags were fading, and the menu took no taps until a restart.
+TEST_F(CampaignMapTest, TheCastleOpeningWhileTheFlagsFadeLeavesTheMenuUsable) {
+  for (const bool entering : {true, false}) {
+    SCOPED_TRACE(entering ? "fading in" : "fading out");
+    if (!entering) {
+      game.Tap("Fight");
+      game.Wait(1);
+    }
+    entering ? menu().ChapterIn() : menu().ChapterOut();
+    game.Wait(0.3);
+    menu().ShowCastle(true);
+    game.Wait(1);
+    if (game.Sees("CloseAd")) game.Tap("CloseAd");
+    game.Tap("MapButton");
+    // The map shows as the fades would have left it.
+    EXPECT_EQ(chapter(0).levelsGroup->alpha, entering ? 1 : 0);
+    EXPECT_EQ(chapter(0).levelsGroup->Owner().ActiveSelf(), entering);
+    EXPECT_EQ(chapter(0).chapterLabelGroup->alpha, entering ? 0 : 1);
+    game.Tap(entering ? "BackButton" : "Fight");
+    game.Wait(1);
+    EXPECT_EQ(menu().inChapter, !entering);
+  }
+}
+
+// A pressed button shrinks before the map asks whether the touch is its own. Just after a tap on the map, which makes
+// the next touch a double tap, a touch at the castle button's edge used to enter the chapter beneath it as well.
+TEST_F(CampaignMapTest, ATouchAtTheEdgeOfAButtonIsTheButtonsAlone) {
+  Screen::Get().Resize(1080, 1920);
+  game.Wait(0.1);
+  const Rect button = FindTargets("CastleButton").at(0).rect;
+  const Vec2 edge = Lerp(button.Centre(), button.min, 0.98f);
+  const auto land = [](int index) { return chapter(index).centre->Position() + Vec2{0, 3}; };
+  Object& view = MapScroll::instance->Owner();
+  view.SetPosition(view.Position() + land(0) - Camera::main->ScreenToWorld(edge));
+
+  for (const Vec2 point : {Camera::main->WorldToScreen(land(2)), edge}) {
+    Input::Get().Press(Input::kMouse, point);
+    Input::Get().Release(Input::kMouse, point);
+    game.Frame();
+    game.Frame();
+  }
+  game.Wait(1);
+  EXPECT_FALSE(menu().inChapter);
+  EXPECT_TRUE(game.Sees("MapButton"));
 }
 
 TEST_F(CampaignMapTest, ALockedChapterExplainsItselfOnlyFromItsPlate) {

@@ -11,6 +11,7 @@
 #include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
+#include "playtest/Targets.h"
 #include "support/MenuTest.h"
 
 namespace wk {
@@ -45,6 +46,23 @@ TEST_F(MenuWindowsTest, TheBookTakesItsPagesColourAndClosesAlone) {
   EXPECT_EQ(menu().BookPanel->Find("Cover")->Require<Image>().color, menu().BookColors[2]);
   Play("tap Book/Close\nwait 0.8");
   EXPECT_TRUE(!Shown("Book") && Shown("CityHall"));
+}
+
+// Whatever the book lay over stays shaded when the book closes, or a tap beside it would reach the castle beneath.
+TEST_F(MenuWindowsTest, AWindowThatTheBookLayOverKeepsItsShade) {
+  const auto escape = [this] {
+    Input::Get().PressKey(Key::escape);
+    game.Wait(1);
+  };
+  Play("tap CastleButton\nwait 1\ntap CloseAd\ntap GalleryButton\nwait 0.1\ntap ProfileButton\nwait 1");
+  EXPECT_TRUE(Shown("Book") && Shown("StoryManager"));
+  escape();
+  EXPECT_TRUE(!Shown("Book") && Shown("StoryManager") && Shown("MenuTint"));
+  EXPECT_FALSE(ReachFor("CastleView/MapButton").point);
+  escape();
+  EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
+  EXPECT_FALSE(Shown("MenuTint"));
+  EXPECT_TRUE(ReachFor("CastleView/MapButton").point);
 }
 
 TEST_F(MenuWindowsTest, OneCloseTakesAllModalsInTurnAndThenTheBlur) {
@@ -138,6 +156,8 @@ TEST_F(MenuWindowsTest, ThePlainWindowManagerStacksWindowsAndClosesThemInTurn) {
   WindowManager& plain = menu().Owner().Add<WindowManager>();
   plain.NormalPanels = menu().NormalPanels;
   plain.BookPanel = menu().BookPanel;
+  plain.BookPanels = menu().BookPanels;
+  plain.BookColors = menu().BookColors;
   plain.Tint = menu().Tint;
   plain.OpenNormalPanel("CityHall");
   plain.OpenNormalPanel("Academy");
@@ -146,6 +166,12 @@ TEST_F(MenuWindowsTest, ThePlainWindowManagerStacksWindowsAndClosesThemInTurn) {
   EXPECT_TRUE(!Shown("CityHall") && Shown("Academy"));
   game.Wait(0.3);
   EXPECT_FALSE(Shown("Academy") || Shown("MenuTint"));
+
+  plain.OpenNormalPanel("CityHall");
+  plain.OpenBookPanel("Quests");
+  plain.StartRoutine(plain.Close());
+  game.Wait(1);
+  EXPECT_TRUE(!Shown("Book") && Shown("CityHall") && Shown("MenuTint"));
 }
 
 TEST_F(MenuWindowsTest, TheEnergyTooltipCountsDownAndHidesItself) {

@@ -36,6 +36,9 @@ class Ui : public Service<Ui> {
   bool IsPointerOver() { return IsOver(Input::Get().Pointer()); }
   // The object whose controls a press at the point would go to, or null.
   Object* ControlAt(Vec2 point);
+  // The first of HitsAt where the touch that the interface follows was pressed, as it was then; nothing when no touch
+  // is followed or none took it. A pressed button shrinks, so a later test at its edge would miss it.
+  std::optional<Hit> PressedHit() const { return gesture_ ? gesture_->top : std::nullopt; }
 
   // All objects that are active, on the screen and not faded out, back to front. They may be covered by others.
   std::vector<Shown> AllShown();
@@ -55,6 +58,7 @@ class Ui : public Service<Ui> {
     int touch;
     Vec2 start;
     Handle<Object> target;
+    std::optional<Hit> top;
     std::vector<Handle<Control>> pressed;
     Handle<Control> dragged;
     bool travelled = false;

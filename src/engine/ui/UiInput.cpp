@@ -51,7 +51,11 @@ void Ui::HandleInput() {
 }
 
 void Ui::Press(const Touch& touch) {
-  gesture_ = {.touch = touch.id, .start = touch.position, .target = ControlAt(touch.position)};
+  const std::vector<Hit> hits = HitsAt(touch.position);
+  gesture_ = {.touch = touch.id,
+              .start = touch.position,
+              .target = ControlAt(touch.position),
+              .top = hits.empty() ? std::nullopt : std::optional(hits.front())};
   const auto controls = ControlsFrom(gesture_->target.Get());
   for (const Handle<Control>& control : std::exchange(focused_, controls)) {
     if (std::ranges::find(controls, control) == controls.end()) Tell(control, &Control::OnBlur);
