@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace wk::backend {
 
 int InRange(std::string_view field, int value, int least, int most) {
@@ -15,8 +13,6 @@ const std::string& OfLength(std::string_view field, const std::string& text, int
   InRange(fmt::format("The length of {}", field), static_cast<int>(text.size()), least, most);
   return text;
 }
-
-void AddSaturating(int& total, int amount) { total += std::min(amount, kNoLimit - total); }
 
 // The earliest date was a Monday, so weeks begin on Mondays.
 int PeriodNumber(DateTime now, std::chrono::hours length) { return static_cast<int>((now - kNever) / length); }

@@ -7,6 +7,7 @@
 
 #include "backend/Account.h"
 #include "backend/HttpStatus.h"
+#include "engine/core/Math.h"
 #include "engine/records/Json.h"
 #include "online/protocol/DateTime.h"
 
@@ -45,9 +46,6 @@ T ReadOrRefuse(std::string_view json, JsonMode mode = JsonMode::lenient) {
 // These return their value, and refuse the request when it is out of bounds.
 int InRange(std::string_view field, int value, int least, int most = kNoLimit);
 const std::string& OfLength(std::string_view field, const std::string& text, int least, int most);
-
-// Adds an amount that is not negative, stopping at the largest integer.
-void AddSaturating(int& total, int amount);
 
 // How many whole periods of this length have passed. They are the same for every player; days turn at midnight UTC.
 int PeriodNumber(DateTime now, std::chrono::hours length);

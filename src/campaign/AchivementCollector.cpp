@@ -22,7 +22,7 @@ namespace {
 void Count(std::map<ResourceType, int>& tally, const Resource& bundle) {
   for (int number = 0; number <= static_cast<int>(ResourceType::science_book); ++number) {
     const auto type = static_cast<ResourceType>(number);
-    tally[type] += std::max(RoundToInt(bundle.Amount(type)), 0);
+    AddSaturating(tally[type], std::max(RoundToInt(bundle.Amount(type)), 0));
   }
 }
 
@@ -47,7 +47,7 @@ int FinishedStudies(const AchivementSetting& setting) {
 template <class Kind, class Name>
 int SumOver(const std::vector<const Kind*>& filter, Name name, std::map<std::string, int>& tally) {
   int sum = 0;
-  for (const Kind* kind : filter) sum += tally[kind->*name];
+  for (const Kind* kind : filter) AddSaturating(sum, tally[kind->*name]);
   return sum;
 }
 
@@ -104,7 +104,7 @@ void AchivementCollector::CountStudiesFinishedAway() {
     const AchivementType type = setting->achivementType;
     if (type != AchivementType::learn_science && type != AchivementType::learn_volume) continue;
     const int missing = FinishedStudies(*setting) - AchivementRecord(*setting).count - Addition(*setting);
-    if (missing > 0) counters_.finishedAwayCounterDict[setting] += missing;
+    if (missing > 0) AddSaturating(counters_.finishedAwayCounterDict[setting], missing);
   }
   CheckAchivementAdd();
 }
@@ -117,7 +117,7 @@ void AchivementCollector::CheckAchivementAdd() {
     const int addition = Addition(*setting);
     if (addition <= 0) continue;
     const int reachedBefore = AchivementCurLevel(*setting);
-    AchivementRecord(*setting).count += addition;
+    AddSaturating(AchivementRecord(*setting).count, addition);
     login.SendWebRequest(login.addAchivementValueLink, GetInfoP2_small{login.PlayerId(), setting->index, addition});
     if (AchivementCurLevel(*setting) == reachedBefore) continue;
     const std::string name = LocalizationManager::Localize("Achivement", setting->nameIndex, "en");
@@ -129,7 +129,9 @@ void AchivementCollector::CheckAchivementAdd() {
 
 int AchivementCollector::Addition(const AchivementSetting& setting) {
   const auto away = counters_.finishedAwayCounterDict.find(&setting);
-  return Counted(setting) + (away == counters_.finishedAwayCounterDict.end() ? 0 : away->second);
+  int addition = Counted(setting);
+  if (away != counters_.finishedAwayCounterDict.end()) AddSaturating(addition, away->second);
+  return addition;
 }
 
 int AchivementCollector::Counted(const AchivementSetting& setting) {

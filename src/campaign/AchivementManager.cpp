@@ -103,7 +103,7 @@ void AchivementManager::UpdateTabAmounts() {
 void AchivementManager::ScrollToBegin() { scrollRect->ScrollTo({0, 0}); }
 
 void AchivementManager::AddPointsToAchivement(const AchivementSetting& setting, int points) {
-  AchivementRecord(setting).count += points;
+  AddSaturating(AchivementRecord(setting).count, points);
   ShowChangedRecord();
 }
 

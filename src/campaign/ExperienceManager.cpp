@@ -17,9 +17,9 @@ void ExperienceManager::AddExperience(float value, bool addCompany) {
     const Settings& settings = *DataManager::setting;
     const float league = settings.companyLeagueDatas.at(data.curCompanyLeagueIndex).experienceMultiplier;
     const float season = settings.seasonDatas.at(DataManager::data.curSeason).seasonMultiplier;
-    data.companyPoints += RoundToInt(league * value * season);
+    AddSaturating(data.companyPoints, RoundToInt(league * value * season));
   }
-  data.rewardGalleryPoints += RoundToInt(value);
+  AddSaturating(data.rewardGalleryPoints, RoundToInt(value));
   LoginManager& login = *LoginManager::instance;
   login.SendWebRequest(login.setExperienceLink,
                        GetInfoP3_small{login.PlayerId(), data.companyPoints, data.warPoints, data.rewardGalleryPoints});

@@ -49,7 +49,8 @@ void EnergyManager::TimeRestoreEnergy() {
 int EnergyManager::TimeToFullEnergyRestored() const {
   const int missing = DataManager::instance->maxEnergy - DataManager::instance->curEnergy;
   if (missing <= 0) return 0;
-  return TimerManager::instance->timeToRestoreEnergy + (missing - 1) * static_cast<int>(kEnergyPointPeriod.count());
+  // With the cap at the top, that may be more seconds than an int holds.
+  return RoundToInt(TimerManager::instance->timeToRestoreEnergy + (missing - 1.0) * kEnergyPointPeriod.count());
 }
 
 }  // namespace wk

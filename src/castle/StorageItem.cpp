@@ -32,7 +32,7 @@ void StorageItem::UpdateItem() {
     back->sprite = backs.at(volumeSetting->volumeQuality);
   } else if (itemType == ItemType::game_item) {
     const bool countable = itemData->type <= GameItemData::GameItemType::energy_potion;
-    if (countable) itemCount = static_cast<int>(data.resources.Amount(ToResourceType(itemData->type)));
+    if (countable) itemCount = RoundToInt(data.resources.Amount(ToResourceType(itemData->type)));
     if (itemCount == 0) itemType = ItemType::empty;
     icon->sprite = itemData->icon;
     back->sprite = backs.at(itemData->quality);

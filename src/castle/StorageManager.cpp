@@ -58,7 +58,7 @@ void StorageManager::SetupItems() {
     StorageItem& cell = *items.at(cursor);
     cell.Hold(item, volume);
     if (cell.itemCount <= 0) return;
-    total += cell.itemCount;
+    AddSaturating(total, cell.itemCount);
     ++cursor;
   };
   if (listed_ == itemsTab) {

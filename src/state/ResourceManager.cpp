@@ -19,7 +19,7 @@ void GrantVolumes(const std::vector<ItemCount>& volumes) {
     for (int copy = 0; copy < count; ++copy) {
       login.SendWebRequest(login.addVolumeLink, GetInfoP1_small{login.PlayerId(), index});
     }
-    DataManager::instance->volumes[index] += std::max(count, 0);
+    AddSaturating(DataManager::instance->volumes[index], std::max(count, 0));
   }
 }
 

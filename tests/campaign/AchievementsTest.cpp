@@ -1,5 +1,7 @@
 #include "campaign/Achievements.h"
 
+#include <limits>
+
 #include "battle/units/BuildManager.h"
 #include "campaign/AchivementCollector.h"
 #include "campaign/AchivementManager.h"
@@ -7,6 +9,7 @@
 #include "castle/Upgrades.h"
 #include "castle/Volumes.h"
 #include "frame/EventManager.h"
+#include "online/LoginManager.h"
 #include "state/ResourceManager.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/ScienceSetting.h"
@@ -93,6 +96,26 @@ TEST_F(AchievementsTest, OneClaimTakesEveryReachedTier) {
   EXPECT_EQ(game.TextOf("jeweller/Progress"), fmt::format("{0}/{0}", jeweller.levelDatas[2].levelTarget));
   EXPECT_EQ(game.TextOf("archeology/Amount"), "1/7");
   EXPECT_EQ(game.TextOf("Completed"), "1 / 30");
+}
+
+// The backend stops a count at the largest integer, and a count that is there at login stops there in the game too.
+TEST_F(AchievementsTest, ACountAtTheTopStaysThere) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  const AchivementSetting& bullsEye = Named("bulls-eye");
+  LoginManager& login = *LoginManager::instance;
+  login.SendWebRequest(login.addAchivementValueLink, GetInfoP2_small{login.PlayerId(), bullsEye.index, kTop});
+  ComeBack();
+  ASSERT_EQ(Count("bulls-eye"), kTop);
+
+  EventManager::OnCrit.Raise();
+  for (int haul = 0; haul < 2; ++haul) AchivementCollector::instance->AddMineResource({.gem = 2e9f});
+  ReloadMenu();
+  EXPECT_EQ(Count("bulls-eye"), kTop);
+  EXPECT_EQ(Count("jeweller"), kTop) << "from counters that passed the top themselves";
+  AchivementManager::AddPointsToAchivement(bullsEye, 10000);
+  EXPECT_EQ(Count("bulls-eye"), kTop);
+  ComeBack();
+  EXPECT_EQ(Count("bulls-eye"), kTop);
 }
 
 using AchievementsInBattleTest = MagicTest;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "castle/EnergyManager.h"
 #include "castle/StorageManager.h"
 #include "castle/Volumes.h"
@@ -29,6 +31,14 @@ TEST_F(StorageTest, ItemsArePackedAndLeadToWhereTheyAreSpent) {
   game.Tap("Item1");
   game.Tap("Use");
   game.Until("CityHall");
+}
+
+// Each count may stand at the largest integer, as the backend keeps it.
+TEST_F(StorageTest, TheTotalStopsAtTheLargestCount) {
+  data().resources = {.coins = std::numeric_limits<int>::max(), .talantMedal = 3};
+  Open("Storage");
+  EXPECT_EQ(game.TextOf("Item0/Count"), "2147483647");
+  EXPECT_EQ(game.TextOf("Total"), "On the shelves: 2147483647");
 }
 
 TEST_F(StorageTest, AVolumeInASlotIsNotListedAndTheAskedTabOpensOnce) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "campaign/ExperienceManager.h"
 #include "castle/EnergyManager.h"
 #include "castle/UpgradeTimers.h"
 #include "frame/AssetBundleManager.h"
@@ -278,6 +279,36 @@ TEST_F(LoginProtocolTest, LeavesOutWhatTheContentLacks) {
         "volume 1 is left out of academy slot 2", "achievement 8 is left out"}) {
     EXPECT_TRUE(log.Contains(logged)) << logged;
   }
+}
+
+// The backend stops each count at the largest integer. Whatever the game adds to one there leaves it there.
+TEST_F(LoginProtocolTest, CountsHandedBackAtTheTopStayThere) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  mishaps["/api/getVolumes"] = {{R"({"2":2147483647})"}};
+  mishaps["/api/getExperience"] = {{R"({"loginId":42,"company":2147483647,"war":10,"gallery":2147483647})"}};
+  mishaps["/api/getEnergy"] = {{R"({"loginId":42,"PlayerEnergyCap":2147483647,"PlayerEnergy":4,"toNextTick":61999})"}};
+  settings.seasonDatas.emplace_back();
+  Launch();
+  scene.AddChild("Experience", [](Object& object) { object.Add<ExperienceManager>(); });
+
+  ResourceManager& resources = *ResourceManager::instance;
+  ExperienceManager& experience = *ExperienceManager::instance;
+  const Resource threeCopies{.scienceBooks = {{2, 3}}};
+  const struct {
+    const char* count;
+    std::function<void()> add;
+    std::function<int()> read;
+  } cases[] = {
+      {"copies of a volume", [&] { resources.AddResources(threeCopies); }, [] { return Player().volumes.at(2); }},
+      {"campaign points", [&] { experience.AddExperience(40, true); }, [] { return Player().companyPoints; }},
+      {"gallery points", [&] { experience.AddExperience(40, false); }, [] { return Player().rewardGalleryPoints; }},
+      {"the energy cap", [&] { resources.AddResources({.add_energy = 5}); }, [] { return Player().maxEnergy; }},
+  };
+  for (const auto& [count, add, read] : cases) {
+    add();
+    EXPECT_EQ(read(), kTop) << count;
+  }
+  EXPECT_EQ(EnergyManager::instance->TimeToFullEnergyRestored(), kTop) << "seconds, with nearly all the energy missing";
 }
 
 TEST_F(LoginProtocolTest, GivesUpOnAStalledServerWhenQuitting) {

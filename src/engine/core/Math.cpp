@@ -14,6 +14,8 @@ int RoundToInt(double value) {
   return static_cast<int>(std::clamp(std::nearbyint(value), double{INT_MIN}, double{INT_MAX}));
 }
 
+void AddSaturating(int& count, double amount) { count = RoundToInt(count + amount); }
+
 std::string FloatText(float value) {
   if (!std::isfinite(value)) return fmt::format("{}", value);
   // Six digits hide the error of a few float operations; four decimals hide what a subtraction magnifies.

@@ -16,6 +16,8 @@ inline constexpr float kRadiansPerDegree = kPi / 180;
 
 // The nearest integer, halves to the even one; saturates, and gives 0 for NaN.
 int RoundToInt(double value);
+// Adds to a count, rounding the sum as above: a count stops at either end of int.
+void AddSaturating(int& count, double amount);
 
 // The shortest plain decimal: no exponent, no trailing zeros and none of a float's noise digits.
 std::string FloatText(float value);

@@ -19,8 +19,6 @@ constexpr std::pair<ResourceType, std::vector<ItemCount> Resource::*> kCollectio
     {ResourceType::scroll, &Resource::scrolls},
     {ResourceType::artifact, &Resource::artifacts}};
 
-void AddSaturating(int& counter, double amount) { counter = RoundToInt(counter + amount); }
-
 void AddCopies(std::vector<ItemCount>& collection, ItemCount copies) {
   const auto owned = std::ranges::find(collection, copies.index, &ItemCount::index);
   if (owned == collection.end()) {
