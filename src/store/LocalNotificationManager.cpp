@@ -114,9 +114,11 @@ Routine LocalNotificationManager::ShowInTurnCor(NotificationItem item) {
 
 void LocalNotificationManager::CloseNotification() { SingletoneCanvasManager::instance->ClosePanel(); }
 
+// A notice shown just as a battle was being set off stays open into it, where the menu that it leads to is gone.
 void LocalNotificationManager::FollowNotification() {
   CloseNotification();
-  if (const auto follow = std::exchange(follow_, {})) follow();
+  const auto follow = std::exchange(follow_, {});
+  if (follow && SceneLoader::InMainMenu()) follow();
 }
 
 void LocalNotificationManager::OnAppFocus(bool focused) {

@@ -61,5 +61,12 @@ TEST_F(LocalNotificationTest, ALaterNoticeWaitsUntilTheEarlierIsRead) {
   Play("tap Dismiss\nwait 1\ntap Follow\nuntil Academy/ToSkills");
 }
 
+// The menu that it leads into is gone by then: the notice only closes.
+TEST_F(LocalNotificationTest, ANoticeStillOpenWhenABattleBeginsLeadsNowhere) {
+  Finish("market", 3);
+  Play("mission 3\ntap Follow\nwait 1");
+  EXPECT_FALSE(game.Sees("Notification"));
+}
+
 }  // namespace
 }  // namespace wk

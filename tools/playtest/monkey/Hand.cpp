@@ -1,5 +1,7 @@
 #include "playtest/monkey/Hand.h"
 
+#include <fmt/format.h>
+
 #include "battle/flow/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr float kFieldShare = 0.2f;
 constexpr int kDragFrames = 4;
+// Longer than a loading screen, a download, a story or a battle's end holds everything out of reach.
+constexpr double kLongestOutOfReach = 60;
 
 // Deleting an account that has come some way would leave the rest of the run to the first missions.
 bool DeletesALateAccount(const Object* control) {
@@ -45,12 +49,15 @@ std::optional<Hand::Choice> InReach(const Ui::Shown& control) {
 
 }  // namespace
 
-std::optional<Hand::Choice> Hand::Find(std::span<const std::string_view> names) const {
+std::optional<Hand::Choice> Hand::Find(std::span<const std::string_view> names) {
   const std::vector<Ui::Shown> controls = UsableControls();
   for (const std::string_view name : names) {
     for (const Ui::Shown& control : controls) {
       if (control.object->name != name) continue;
-      if (const std::optional<Choice> choice = InReach(control)) return choice;
+      if (const std::optional<Choice> choice = InReach(control)) {
+        NoticeReach(true);
+        return choice;
+      }
     }
   }
   return std::nullopt;
@@ -66,6 +73,25 @@ std::optional<Hand::Choice> Hand::PickOnField() {
 }
 
 std::optional<Hand::Choice> Hand::Pick() {
+  std::optional<Choice> choice = Choose();
+  NoticeReach(choice.has_value());
+  return choice;
+}
+
+void Hand::NoticeReach(bool found) {
+  if (found || seconds_ - lastInReach_ <= kLongestOutOfReach) {
+    if (found) lastInReach_ = seconds_;
+    return;
+  }
+  const Vec2 middle = Screen::Get().Size() * 0.5f;
+  const Object* top = Ui::Get().TopAt(middle);
+  throw PlaytestError(fmt::format("the game has stopped answering: nothing has been in reach of a tap for {} s, and {} "
+                                  "lies over the middle of the screen:\n{}",
+                                  RoundToInt(seconds_ - lastInReach_), top ? top->Path() : "nothing",
+                                  game_.Tree()));
+}
+
+std::optional<Hand::Choice> Hand::Choose() {
   const float fieldShare = absorbed ? 2 * kFieldShare : kFieldShare;
   if (const auto choice = chance_.Range(0.f, 1.f) < fieldShare ? PickOnField() : std::nullopt) return choice;
   std::multimap<float, Ui::Shown, std::greater<>> byAppeal;
@@ -110,6 +136,7 @@ void Hand::Drag(Vec2 from, Vec2 to) {
 void Hand::Frames(int count) {
   for (; count > 0; --count) {
     game_.Frame();
+    seconds_ += game_.frameSeconds;
     if (!game_.Running()) throw GameQuit();
   }
 }

@@ -29,9 +29,10 @@ class Hand {
   Hand(Playtest& game, RandomSource& chance) : game_(game), chance_(chance) {}
 
   // A control in reach with the earliest of these names that one has.
-  std::optional<Choice> Find(std::span<const std::string_view> names) const;
+  std::optional<Choice> Find(std::span<const std::string_view> names);
   // Any control in reach, or now and then something on the field; nothing when all is covered. It prefers what has been
-  // tapped least, which leads into the corners of the game.
+  // tapped least, which leads into the corners of the game. Throws PlaytestError when nothing has been in reach for longer
+  // than any screen of the game keeps the player waiting: the game has stopped answering.
   std::optional<Choice> Pick();
   std::size_t ControlsTapped() const { return taps_.size(); }
   Vec2 AnyPoint();
@@ -43,11 +44,15 @@ class Hand {
   void Wait(float seconds) { Frames(RoundToInt(seconds / game_.frameSeconds)); }
 
  private:
+  std::optional<Choice> Choose();
   std::optional<Choice> PickOnField();
+  void NoticeReach(bool found);
 
   Playtest& game_;
   RandomSource& chance_;
   std::map<std::string, int> taps_;
+  // The game time that the hand has let pass, and when it last found something to tap.
+  double seconds_ = 0, lastInReach_ = 0;
 };
 
 }  // namespace wk
