@@ -8,10 +8,10 @@
 #include "frame/SingletoneCanvasManager.h"
 #include "frame/StartPanelsShowQueue.h"
 #include "frame/WindowManager.h"
+#include "playtest/Targets.h"
 #include "state/TimerManager.h"
 #include "state/config/BuildScienceSetting.h"
 #include "state/config/Settings.h"
-#include "playtest/Targets.h"
 #include "support/MenuTest.h"
 
 namespace wk {

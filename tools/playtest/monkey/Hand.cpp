@@ -85,10 +85,10 @@ void Hand::NoticeReach(bool found) {
   }
   const Vec2 middle = Screen::Get().Size() * 0.5f;
   const Object* top = Ui::Get().TopAt(middle);
-  throw PlaytestError(fmt::format("the game has stopped answering: nothing has been in reach of a tap for {} s, and {} "
-                                  "lies over the middle of the screen:\n{}",
-                                  RoundToInt(seconds_ - lastInReach_), top ? top->Path() : "nothing",
-                                  game_.Tree()));
+  throw PlaytestError(
+      fmt::format("the game has stopped answering: nothing has been in reach of a tap for {} s, and {} "
+                  "lies over the middle of the screen:\n{}",
+                  RoundToInt(seconds_ - lastInReach_), top ? top->Path() : "nothing", game_.Tree()));
 }
 
 std::optional<Hand::Choice> Hand::Choose() {

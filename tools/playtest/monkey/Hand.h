@@ -31,8 +31,8 @@ class Hand {
   // A control in reach with the earliest of these names that one has.
   std::optional<Choice> Find(std::span<const std::string_view> names);
   // Any control in reach, or now and then something on the field; nothing when all is covered. It prefers what has been
-  // tapped least, which leads into the corners of the game. Throws PlaytestError when nothing has been in reach for longer
-  // than any screen of the game keeps the player waiting: the game has stopped answering.
+  // tapped least, which leads into the corners of the game. Throws PlaytestError when nothing has been in reach for
+  // longer than any screen of the game keeps the player waiting: the game has stopped answering.
   std::optional<Choice> Pick();
   std::size_t ControlsTapped() const { return taps_.size(); }
   Vec2 AnyPoint();
