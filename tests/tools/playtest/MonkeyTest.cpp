@@ -15,7 +15,7 @@ using MonkeyTest = GameTest;
 // A menu whose gate stays shut answers no tap, though nothing else has gone wrong.
 TEST_F(MonkeyTest, StopsWhenTheGameHasStoppedAnswering) {
   Play("scene MainMenu");
-  MenuManager::instance->eventSystem->open = false;
+  const InputGate::Hold shut = MenuManager::instance->eventSystem->Shut();
   EXPECT_THAT([this] { Play("monkey 400"); },
               ThrowsMessage<PlaytestError>(HasSubstr("stopped answering: nothing has been in reach of a tap for 6")));
 }
