@@ -15,7 +15,7 @@ namespace {
 
 void RestoreTheFile(DataFolder& folder, const std::string& saved, std::string_view source) {
   const std::string file = folder.IdentifierFile().string(), replaced = folder.DeviceIdentifier();
-  const std::filesystem::path aside = folder.RestoreDeviceIdentifier(saved);
+  const std::filesystem::path aside = folder.SettleDeviceIdentifier(saved);
   if (!folder.DamagedIdentifierCopy().empty()) {
     Log::Error("{} is damaged. It was kept as {}, and the identity in {} is written in its place.", file,
                folder.DamagedIdentifierCopy().string(), source);
@@ -39,7 +39,7 @@ std::string IdentityInDamagedPreferences() {
 
 void MakeTheDeviceIdentitiesAgree(std::string& saved) {
   DataFolder& folder = DataFolder::Get();
-  const std::string& own = folder.DeviceIdentifier();
+  const std::string own = folder.DeviceIdentifier();
   std::string_view source = "the preferences";
   // With no identity read from either copy, what damaged preferences held is the account's last trace.
   if (saved.empty() && (own.empty() || folder.DeviceIdentifierIsNew())) {
@@ -51,15 +51,16 @@ void MakeTheDeviceIdentitiesAgree(std::string& saved) {
   if (own.empty()) return;
 
   // An empty copy is what a first start or wiped preferences hold, and goes to the disk with the rest of the save.
-  if (saved.empty()) {
-    saved = own;
-    return;
+  const bool heldNoIdentity = !saved.empty();
+  if (heldNoIdentity) {
+    const std::string aside = Preferences::Get().KeepFileAside("replaced").string();
+    Log::Error("The preferences held {}, which is no identity. They were kept as {}, and take the identity in {}.",
+               MaskedIdentity(saved), aside, folder.IdentifierFile().string());
   }
-  const std::string aside = Preferences::Get().KeepFileAside("replaced").string();
-  Log::Error("The preferences held {}, which is no identity. They were kept as {}, and take the identity in {}.",
-             MaskedIdentity(saved), aside, folder.IdentifierFile().string());
   saved = own;
-  DataManager::SaveData();
+  // Only now is this start's own identifier the one that is logged in with.
+  if (folder.DeviceIdentifierIsNew()) folder.SettleDeviceIdentifier(own);
+  if (heldNoIdentity) DataManager::SaveData();
 }
 
 std::string LostDeviceIdentity() {

@@ -1,9 +1,11 @@
 // Whatever befalls the data folder, the player gets their own account or a message, and never a new account unasked.
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,6 +16,31 @@
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
 #include "support/GameTest.h"
+
+// Every write that is to last, of a file or of the database, ends in one of these. Counting them finds each moment at
+// which a start can stop with something new on the disk.
+namespace {
+
+int writesBeforeTheStop = 0;  // none when 0
+constexpr int kStoppedAtTheWrite = 42;
+
+void CountTheWrite() {
+  if (writesBeforeTheStop > 0 && --writesBeforeTheStop == 0) _exit(kStoppedAtTheWrite);
+}
+
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+  static const auto sync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  CountTheWrite();
+  return sync(descriptor);
+}
+
+extern "C" int fdatasync(int descriptor) {
+  static const auto sync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  CountTheWrite();
+  return sync(descriptor);
+}
 
 namespace wk {
 namespace {
@@ -88,9 +115,34 @@ class BadFilesTest : public GameTest {
     game.Quit();
   }
 
+  // Starts the game in a process of its own, which stops as if killed at the given write of its start. Returns whether
+  // it did, rather than logging in and quitting with fewer.
+  bool StartStoppedAtWrite(int write) {
+    constexpr int kLoggedIn = 0, kFailed = 1;
+    const pid_t start = fork();
+    if (start == 0) {
+      writesBeforeTheStop = write;
+      try {
+        game.Restart();
+        game.UntilReady();
+        game.Quit();
+      } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        _exit(kFailed);
+      }
+      _exit(log.TakeFaults().empty() ? kLoggedIn : kFailed);
+    }
+    int status = 0;
+    waitpid(start, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != kFailed) << "The start at write " << write << " failed";
+    return WIFEXITED(status) && WEXITSTATUS(status) == kStoppedAtTheWrite;
+  }
+
   std::string Bytes(const std::string& file) const { return ReadFileIfPresent(folder / file).value(); }
   static std::string Replaced(std::string bytes, std::string_view from, std::string_view to) {
-    for (std::size_t at; (at = bytes.find(from)) != bytes.npos;) bytes.replace(at, from.size(), to);
+    for (std::size_t at = 0; (at = bytes.find(from, at)) != bytes.npos; at += to.size()) {
+      bytes.replace(at, from.size(), to);
+    }
     return bytes;
   }
 
@@ -184,6 +236,8 @@ TEST_F(BadFilesTest, AnIdentityThatDamagedPreferencesStillHoldFindsTheAccountWhe
   } damagedPreferences[] = {
       {"a changed value", changed.dump(2), true},
       {"cut after the identity", preferences.substr(0, preferences.find('\n', identityLine)), true},
+      {"cut after the identity, its lines ended by an editor",
+       Replaced(preferences.substr(0, preferences.find('\n', identityLine) + 1), "\n", "\r\n"), true},
       {"cut before the identity", preferences.substr(0, identityLine), false}};
   const std::pair<const char*, std::optional<std::string>> identityFiles[] = {
       {"deleted", std::nullopt}, {"empty", ""}, {"random bytes", std::string("\xc3\0\xff\x7f", 4)}};
@@ -212,6 +266,49 @@ TEST_F(BadFilesTest, AnIdentityThatDamagedPreferencesStillHoldFindsTheAccountWhe
       WriteFileAtomically(folder / "preferences", preferences);
       WriteFileAtomically(folder / "device-id", identity);
     }
+  }
+}
+
+// A start may stop anywhere on its way to the login: the game killed, the power cut, the database refused. Whatever it
+// has written by then, the next one finds the account that the damaged preferences held, and makes up no other.
+TEST_F(BadFilesTest, AStartThatStopsBeforeItsLoginLeavesTheNextTheAccountThatDamagedPreferencesHeld) {
+  const std::string identity = Bytes("device-id"), preferences = Bytes("preferences"), database = Bytes("accounts.db");
+  std::string refused = database;
+  refused[100] = 'x';
+  const std::pair<const char*, std::optional<std::string>> identityFiles[] = {
+      {"deleted", std::nullopt}, {"random bytes", std::string("\xc3\0\xff\x7f", 4)}};
+
+  for (const auto& [loss, file] : identityFiles) {
+    // The same each time, with no copy kept aside by the start before.
+    const auto damage = [&] {
+      for (const char* aside : {"preferences.damaged", "device-id.damaged", "device-id.replaced"}) {
+        fs::remove(folder / aside);
+      }
+      // The identity's line stays whole.
+      WriteFileAtomically(folder / "preferences", preferences.substr(0, preferences.size() - 20));
+      if (file) {
+        WriteFileAtomically(folder / "device-id", *file);
+      } else {
+        fs::remove(folder / "device-id");
+      }
+    };
+    SCOPED_TRACE(fmt::format("device-id {}", loss));
+    // A refused database ends the start with a message.
+    damage();
+    WriteFileAtomically(folder / "accounts.db", refused);
+    EXPECT_THROW(game.Restart(), StorageError);
+    WriteFileAtomically(folder / "accounts.db", database);
+    ExpectTheOldAccount();
+    EXPECT_EQ(Bytes("device-id"), identity);
+
+    int write = 1;
+    for (bool stopped = true; stopped && write < 100; ++write) {
+      SCOPED_TRACE(fmt::format("stopped at write {}", write));
+      damage();
+      stopped = StartStoppedAtWrite(write);
+      ExpectTheOldAccount();
+    }
+    EXPECT_LT(write, 100) << "The start never got through";
   }
 }
 

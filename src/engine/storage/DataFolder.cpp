@@ -39,7 +39,6 @@ void DataFolder::ReadOrMakeIdentifier() {
   if (!stored) {
     deviceIdentifier_ = RandomToken();
     deviceIdentifierIsNew_ = true;
-    WriteFileAtomically(IdentifierFile(), deviceIdentifier_);
     return;
   }
   // Making a fresh one in its place would quietly put a new account in the place of the player's own. So it stays,
@@ -51,8 +50,9 @@ void DataFolder::ReadOrMakeIdentifier() {
   }
 }
 
-fs::path DataFolder::RestoreDeviceIdentifier(const std::string& identifier) {
+fs::path DataFolder::SettleDeviceIdentifier(const std::string& identifier) {
   if (!IsDigest(identifier)) throw StorageError("That is not a device identifier");
+  if (identifier == deviceIdentifier_ && !deviceIdentifierIsNew_) return {};
   fs::path aside;
   if (!deviceIdentifier_.empty() && !deviceIdentifierIsNew_) {
     aside = KeepAside(IdentifierFile(), deviceIdentifier_, "replaced");

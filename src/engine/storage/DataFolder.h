@@ -24,14 +24,16 @@ class DataFolder : public Service<DataFolder> {
   const std::string& DeviceIdentifier() const { return deviceIdentifier_; }
   // The file that holds the identifier.
   std::filesystem::path IdentifierFile() const;
-  // Whether this start made the identifier, for want of a file; nobody has logged in with it yet.
+  // Whether this start made the identifier, for want of a file. Nobody has logged in with it yet, and it is on no disk:
+  // a start that stops before its login has settled whose identity to use must not leave it behind, where the next
+  // start would take it for the player's own.
   bool DeviceIdentifierIsNew() const { return deviceIdentifierIsNew_; }
   // Where the bytes of a damaged identifier file were kept; empty unless it was found damaged.
   const std::filesystem::path& DamagedIdentifierCopy() const { return damagedCopy_; }
-  // Puts in its place an identifier that was kept elsewhere. One that was read from the file, rather than made by this
-  // start, is kept aside first (see KeepAside); returns where, or nothing. Throws StorageError when the new one has not
-  // the form of an identifier, or cannot be written.
-  std::filesystem::path RestoreDeviceIdentifier(const std::string& identifier);
+  // Writes the identifier that the login settled on, be it this start's own or one that was kept elsewhere. One that
+  // was read from the file and is another is kept aside first (see KeepAside); returns where, or nothing. Throws
+  // StorageError when the identifier has not the form of one, or cannot be written.
+  std::filesystem::path SettleDeviceIdentifier(const std::string& identifier);
 
  private:
   void ReadOrMakeIdentifier();

@@ -19,11 +19,15 @@ std::string TextOf(const nlohmann::json& stored) {
   return stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// The file holds one value a line, so a line that reads on its own outlives damage to the others.
+constexpr std::string_view kDamagedCopy = "damaged";
+
+// The file holds one value a line, so a line that reads on its own outlives damage to the others. An editor may have
+// ended the lines with a carriage return.
 std::map<std::string, std::string> TextsOnWholeLines(const std::string& damaged) {
   std::map<std::string, std::string> texts;
   std::istringstream lines(damaged);
   for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
     if (line.ends_with(',')) line.pop_back();
     const auto entry = nlohmann::json::parse("{" + line + "}", nullptr, false);
     if (!entry.is_object()) continue;
@@ -38,10 +42,11 @@ std::map<std::string, std::string> TextsOnWholeLines(const std::string& damaged)
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   const std::optional<std::string> text = ReadFileIfPresent(file_);
+  if (!text) damagedTexts_.emplace();
   if (!text || Parse(*text)) return;
 
   damagedTexts_ = TextsOnWholeLines(*text);
-  const std::filesystem::path aside = KeepAside(file_, *text, "damaged");
+  const std::filesystem::path aside = KeepAside(file_, *text, kDamagedCopy);
   recovery_ = fmt::format("{} is damaged. It was kept as {}, and the preferences start afresh.", file_.string(),
                           aside.string());
   DeleteAll();
@@ -62,8 +67,13 @@ std::filesystem::path Preferences::KeepFileAside(std::string_view why) const {
 }
 
 std::string Preferences::DamagedText(const std::string& key) const {
-  const auto found = damagedTexts_.find(key);
-  return found == damagedTexts_.end() ? "" : found->second;
+  if (!damagedTexts_) {
+    std::optional<std::string> aside;
+    if (!file_.empty()) aside = ReadFileIfPresent(fmt::format("{}.{}", file_.string(), kDamagedCopy));
+    damagedTexts_ = aside ? TextsOnWholeLines(*aside) : std::map<std::string, std::string>();
+  }
+  const auto found = damagedTexts_->find(key);
+  return found == damagedTexts_->end() ? "" : found->second;
 }
 
 bool Preferences::Parse(const std::string& text) {

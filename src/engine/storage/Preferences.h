@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,7 +49,9 @@ class Preferences : public Service<Preferences> {
 
   // What was done about a damaged file, or empty.
   const std::string& Recovery() const { return recovery_; }
-  // The text that a damaged file held under the key on a line that is whole, or empty; always empty for a sound file.
+  // The text that the file held under the key on a line that is whole when it was last found damaged, or empty. That is
+  // this start's damage or else the copy that an earlier start kept aside, since a start that stopped before its work
+  // was done may have left that copy the only trace of a value. A missing file is a new beginning, and has none.
   // Nothing else of a damaged file is used, since any value in it may be the damage: only its reader can judge one.
   std::string DamagedText(const std::string& key) const;
 
@@ -66,7 +69,8 @@ class Preferences : public Service<Preferences> {
   std::map<std::string, Value> values_;
   bool changed_ = false;
   std::string recovery_;
-  std::map<std::string, std::string> damagedTexts_;
+  // Read from the copy kept aside only when asked for.
+  mutable std::optional<std::map<std::string, std::string>> damagedTexts_;
 };
 
 }  // namespace wk

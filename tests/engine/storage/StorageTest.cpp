@@ -45,7 +45,8 @@ TEST(Preferences, SetsADamagedFileAside) {
 }
 
 // Only the reader of a value can tell whether a damaged file kept it sound, so it is handed back as text, and only from
-// a line that is whole on its own.
+// a line that is whole on its own. A later start still finds it in the copy that was kept aside, unless the file is
+// gone.
 TEST(Preferences, HandsBackTheTextsOnTheWholeLinesOfADamagedFile) {
   TemporaryFolder folder;
   const fs::path file = folder / "preferences";
@@ -57,12 +58,18 @@ TEST(Preferences, HandsBackTheTextsOnTheWholeLinesOfADamagedFile) {
   }
   const std::string whole = ReadFileIfPresent(file).value();
   EXPECT_EQ(Preferences(file).DamagedText("a"), "");
+  const auto Replaced = [](std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size())
+      text.replace(at, from.size(), to);
+    return text;
+  };
 
   std::string changed = whole;
   changed.replace(changed.find("first"), 5, "frost");
   const std::tuple<std::string, std::string, std::string> damages[] = {
       {changed, "frost", "second, \"quoted\""},
       {whole.substr(0, whole.find("second")), "first", ""},
+      {Replaced(whole.substr(0, whole.find("\"c\"")), "\n", "\r\n"), "first", "second, \"quoted\""},
       {whole.substr(0, whole.find("\"a\"")), "", ""},
       {std::string("\xc3\0\n\"a\": \"\xff\"\n\x7f", 13), "", ""},
   };
@@ -76,6 +83,8 @@ TEST(Preferences, HandsBackTheTextsOnTheWholeLinesOfADamagedFile) {
       EXPECT_EQ(preferences.DamagedText("b"), b);
       EXPECT_EQ(preferences.DamagedText("c"), "");
     }
+    EXPECT_EQ(Preferences(file).DamagedText("a"), a);
+    fs::remove(file);
     EXPECT_EQ(Preferences(file).DamagedText("a"), "");
   }
 }
@@ -109,10 +118,21 @@ TEST(Preferences, SurvivesAKillOrAFullDiskInTheMiddleOfAWrite) {
   EXPECT_EQ(Preferences(file).Text("story"), "new");
 }
 
+// A made identifier is on the disk only once it is the one that is logged in with.
 TEST(DataFolder, KeepsOnePrivateIdentifierAndSetsADamagedOneAside) {
   TemporaryFolder home;
-  const std::string identifier = DataFolder(home / "a/game").DeviceIdentifier();
+  const std::string unused = DataFolder(home / "a/game").DeviceIdentifier();
+  EXPECT_FALSE(fs::exists(home / "a/game/device-id"));
+  std::string identifier;
+  {
+    DataFolder folder(home / "a/game");
+    identifier = folder.DeviceIdentifier();
+    EXPECT_NE(identifier, unused);
+    EXPECT_TRUE(folder.DeviceIdentifierIsNew());
+    EXPECT_EQ(folder.SettleDeviceIdentifier(identifier), fs::path());
+  }
   EXPECT_EQ(DataFolder(home / "a/game").DeviceIdentifier(), identifier);
+  EXPECT_FALSE(DataFolder(home / "a/game").DeviceIdentifierIsNew());
   EXPECT_NE(DataFolder(home / "other").DeviceIdentifier(), identifier);
   EXPECT_EQ(fs::status(home / "a/game").permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(home / "a/game/device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -135,11 +155,12 @@ TEST(DataFolder, KeepsOnePrivateIdentifierAndSetsADamagedOneAside) {
 TEST(DataFolder, KeepsAsideARestoredIdentifierThatWasRead) {
   TemporaryFolder home;
   const std::string first = RandomToken(), second = RandomToken();
-  EXPECT_EQ(DataFolder(home.Path()).RestoreDeviceIdentifier(first), fs::path());
-  EXPECT_EQ(DataFolder(home.Path()).RestoreDeviceIdentifier(second), home / "device-id.replaced");
+  EXPECT_EQ(DataFolder(home.Path()).SettleDeviceIdentifier(first), fs::path());
+  EXPECT_EQ(DataFolder(home.Path()).SettleDeviceIdentifier(first), fs::path());
+  EXPECT_EQ(DataFolder(home.Path()).SettleDeviceIdentifier(second), home / "device-id.replaced");
   EXPECT_EQ(ReadFileIfPresent(home / "device-id.replaced"), first);
   EXPECT_EQ(DataFolder(home.Path()).DeviceIdentifier(), second);
-  EXPECT_THROW(DataFolder(home.Path()).RestoreDeviceIdentifier("not-an-id"), StorageError);
+  EXPECT_THROW(DataFolder(home.Path()).SettleDeviceIdentifier("not-an-id"), StorageError);
 }
 
 TEST(DataFolder, RefusesAFolderThatIsInUseOrCannotBeMade) {
