@@ -108,6 +108,7 @@ DateTime Api::Now() const { return std::chrono::floor<Ticks>(options_.clock()); 
 // Nothing runs between requests: an account catches up with the clock whenever it is looked at.
 Visit Api::Open(int id, Account& account) const {
   Visit visit{id, account, Now(), settings_, options_.testerBuild};
+  KeepInRange(visit);
   RestoreEnergy(visit);
   FinishDueWork(visit);
   return visit;

@@ -74,6 +74,11 @@ void RestoreEnergy(Visit& visit);
 // Progress.cpp
 void AddProgressOperations(Operations& operations, const Endpoints& paths);
 
+// Ranges.cpp
+// Brings what a stored account holds into the ranges that the operations work in, and leaves out what the content
+// lacks.
+void KeepInRange(Visit& visit);
+
 // Castle.cpp
 void AddCastleOperations(Operations& operations, const Endpoints& paths);
 void GrantStartingBuildings(Visit& visit);

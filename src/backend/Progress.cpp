@@ -66,7 +66,8 @@ void AddAchievementLevels(Visit& visit, const GetInfoP2_small& request) {
   const AchivementSetting& achievement = KnownAchievement(visit, request.value1);
   const int tiers = static_cast<int>(achievement.levelDatas.size());
   int& taken = RecordOf(visit, achievement).curLevel;
-  taken = std::min(tiers, taken + InRange("value2", request.value2, 0, tiers));
+  AddSaturating(taken, InRange("value2", request.value2, 0, tiers));
+  taken = std::min(tiers, taken);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "online/DeviceIdentity.h"
 #include "online/LoginManager.h"
 #include "online/StateReads.h"
+#include "online/protocol/Bounds.h"
 #include "online/protocol/Periods.h"
 #include "state/DataManager.h"
 #include "state/config/AchivementSetting.h"
@@ -75,12 +76,20 @@ std::map<int, int> KnownVolumeSlots(std::map<int, int> slots, int slotCount, con
   return slots;
 }
 
-std::map<int, AchivementData> KnownAchievements(std::map<int, AchivementData> achievements, const Settings& content) {
-  std::erase_if(achievements, [&](const auto& entry) {
-    const bool known = std::ranges::count(content.achivementSetting, entry.first, &AchivementSetting::index) > 0;
-    if (!known) Log::Error("The stored achievement {} is left out, as the game has no such achievement", entry.first);
-    return !known;
-  });
+std::map<int, AchivementData> KnownAchievements(const std::map<int, AchivementData>& stored, const Settings& content) {
+  std::map<int, AchivementData> achievements;
+  for (const auto& [index, record] : stored) {
+    const auto setting = std::ranges::find(content.achivementSetting, index, &AchivementSetting::index);
+    if (setting == content.achivementSetting.end()) {
+      LogLeftOut("achievement", index);
+      continue;
+    }
+    const int tiers = static_cast<int>((*setting)->levelDatas.size());
+    achievements[index] = {
+        .id = record.id,
+        .count = Bounded(fmt::format("The count of achievement {}", index), record.count, 0),
+        .curLevel = Bounded(fmt::format("The tiers taken of achievement {}", index), record.curLevel, 0, tiers)};
+  }
   return achievements;
 }
 
@@ -189,13 +198,14 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   const auto achievements = KnownAchievements(DeserializeDictionaryAchivement(menu.achivments), content);
   const int avatarID = KnownIndex(menu.avatarID, content.avatar.size(), "avatar");
   const int frameID = KnownIndex(menu.frameID, content.avatarFrame.size(), "frame");
-  const DateTime serverTime = DateTimeOfTicks(menu.serverTime);
+  const DateTime serverTime = DateTimeOfTicks(Bounded("serverTime", menu.serverTime, std::int64_t{0}, kLatestTicks));
   const DateTime chestOpened = ParseDateTime(menu.chestTmr);
   const DateTime missionStarted = ParseDateTime(menu.bonusTmr);
   const bool hasSettings = menu.loginInfo.size() >= kShortestSettingsText;
   const SettingData defaults{.language = LocalizationManager::GetSystemLang()};
   const SettingData settings = hasSettings ? ReadSettings(menu.loginInfo, defaults) : defaults;
-  const int maxCompletedLevel = LocalLevel(menu.curren_level);
+  const int maxCompletedLevel =
+      LocalLevel("curren_level", menu.curren_level, static_cast<int>(content.missions.size()));
 
   const bool newAccount = menu.loginName.empty();
   if (newAccount) {
@@ -213,17 +223,18 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   player.nickName = newAccount ? fmt::format("Player{}", Random::Range(0, kNicknameNumbers)) : menu.loginName;
 
   data.maxCompletedLevel = maxCompletedLevel;
-  data.maxEnergy = menu.energyCup;
-  data.curEnergy = menu.energy;
+  data.maxEnergy = Bounded("energyCup", menu.energyCup, 0);
+  data.curEnergy = Bounded("energy", menu.energy, 0);
   data.volumeSlots = volumeSlots;
-  data.rewardGalleryReceived = menu.rewardLevel;
+  data.rewardGalleryReceived =
+      Bounded("rewardLevel", menu.rewardLevel, 0, static_cast<int>(content.rewardDatas.size()));
   // Now() adds the seconds since the game started, and must not count those before this login twice.
   data.appStartTime = serverTime - (data.Now() - data.appStartTime);
   data.adsPermission = menu.advPerm;
   data.adsChestOpenDate = chestOpened;
   data.adsMissionStartDate = missionStarted;
   data.rateAppDone = menu.review;
-  data.dailyRewardDay = std::clamp(menu.everyday, 0, kDailyRewardChestDay);
+  data.dailyRewardDay = Bounded("everyday", menu.everyday, 0, kDailyRewardChestDay);
   data.dailyRewardReceived = menu.everydayGet;
   for (const auto& [index, achievement] : achievements) data.achivementDatas[index] = achievement;
   data.settingData = settings;

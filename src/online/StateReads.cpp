@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "frame/EventManager.h"
 #include "online/LoginManager.h"
+#include "online/protocol/Bounds.h"
 #include "online/protocol/Periods.h"
 #include "state/DataManager.h"
 #include "state/TimerManager.h"
@@ -14,6 +15,7 @@
 #include "state/config/MissionSetting.h"
 #include "state/config/ScienceSetting.h"
 #include "state/config/Settings.h"
+#include "state/config/TutorialPackType.h"
 
 namespace wk {
 namespace {
@@ -34,28 +36,31 @@ std::vector<Row> ReadRows(const std::string& responseText) {
   return JSONHelper::FromJson<Row>(JSONHelper::FixJson(Filled(responseText)));
 }
 
+// A row that names what the content lacks is left out, and the rest of the answer is read.
 template <class Setting>
-const Setting& Known(const Setting* setting, const char* kind, int id) {
-  if (!setting) throw RecordError(fmt::format("there is no {} {}", kind, id));
-  return *setting;
+const Setting* Known(const Setting* setting, const char* kind, int id) {
+  if (!setting) LogLeftOut(kind, id);
+  return setting;
 }
 
-const BuildScienceSetting& SettingOf(const auto& row) requires requires { row.BuildingId; }
+const BuildScienceSetting* SettingOf(const auto& row) requires requires { row.BuildingId; }
 { return Known(DataManager::setting->Building(row.BuildingId), "building", row.BuildingId); }
 
-const ScienceSetting& SettingOf(const auto& row) requires requires { row.scienceId; }
+const ScienceSetting* SettingOf(const auto& row) requires requires { row.scienceId; }
 {
   const ScienceSetting* science =
       row.scienceId > 0 ? DataManager::setting->Science(ScienceIndexOf(row.scienceId)) : nullptr;
   return Known(science, "science", row.scienceId);
 }
 
+int LevelCount(const auto& setting) { return static_cast<int>(setting.buildScienceLevels.size()); }
+
 void ApplyExperience(const std::string& responseText) {
   const auto experience = ReadRecord<CurrentExperience>(responseText);
   DataManager& data = *DataManager::instance;
-  data.rewardGalleryPoints = experience.gallery;
-  data.companyPoints = experience.company;
-  data.warPoints = experience.war;
+  data.rewardGalleryPoints = Bounded("gallery", experience.gallery, 0);
+  data.companyPoints = Bounded("company", experience.company, 0);
+  data.warPoints = Bounded("war", experience.war, 0);
   LoginManager::instance->SetCompanyLeague();
   LoginManager::instance->SetWarLeague();
 }
@@ -66,15 +71,26 @@ struct WholeBalance {
 WK_RECORD(WholeBalance, res)
 
 void ApplyResources(const std::string& responseText) {
-  LoginManager::instance->SaveServerDataToResources(
-      {.res = ReadJson<WholeBalance>(responseText, JsonMode::strict).res});
+  UpdatePlayerRes balance{.res = ReadJson<WholeBalance>(responseText, JsonMode::strict).res};
+  for (std::size_t place = 0; place < balance.res.size(); ++place) {
+    balance.res[place] = Bounded(fmt::format("res[{}]", place), balance.res[place], 0);
+  }
+  LoginManager::instance->SaveServerDataToResources(balance);
 }
 
 void ApplyCampaign(const std::string& responseText) {
   DataManager& data = *DataManager::instance;
   const auto& missions = DataManager::setting->missions;
   const int count = static_cast<int>(missions.size());
-  data.maxCompletedDifficulty = LoginManager::DeserializeDictionary(responseText);
+  data.maxCompletedDifficulty.clear();
+  for (const auto& [index, cleared] : LoginManager::DeserializeDictionary(responseText)) {
+    if (index < 0 || index >= count) {
+      LogLeftOut("mission", index);
+      continue;
+    }
+    data.maxCompletedDifficulty[index] =
+        Bounded(fmt::format("the difficulties won of mission {}", index), cleared, 0, kDifficultyCount);
+  }
   data.curMissionSetting = missions.empty() ? nullptr : missions.front();
   if (data.openAllLevels) {
     data.maxCompletedDifficulty.clear();
@@ -83,26 +99,41 @@ void ApplyCampaign(const std::string& responseText) {
     return;
   }
   for (const auto& [index, cleared] : data.maxCompletedDifficulty) {
-    const MissionSetting& mission = Known(index >= 0 && index < count ? missions[index] : nullptr, "mission", index);
-    if (cleared >= 1) data.curMissionSetting = &mission;
+    if (cleared >= 1) data.curMissionSetting = missions[index];
   }
 }
 
 void ApplyTutorial(const std::string& responseText) {
-  DataManager::instance->tutorPackCompleted = LoginManager::DeserializeDictionary(responseText);
+  auto packs = LoginManager::DeserializeDictionary(responseText);
+  std::erase_if(packs, [](const auto& entry) {
+    const bool known = entry.first >= 0 && entry.first < kTutorialPackCount;
+    if (!known) LogLeftOut("tutorial pack", entry.first);
+    return !known;
+  });
+  DataManager::instance->tutorPackCompleted = packs;
 }
 
 void ApplyVolumes(const std::string& responseText) {
-  DataManager::instance->volumes = LoginManager::DeserializeDictionary<OrderedMap<int, int>>(responseText);
+  OrderedMap<int, int> volumes;
+  for (const auto& [volume, copies] : LoginManager::DeserializeDictionary<OrderedMap<int, int>>(responseText)) {
+    if (!DataManager::setting->Volume(volume)) {
+      LogLeftOut("volume", volume);
+      continue;
+    }
+    volumes[volume] = Bounded(fmt::format("the copies of volume {}", volume), copies, 0);
+  }
+  DataManager::instance->volumes = volumes;
 }
 
 void ApplyEnergy(const std::string& responseText) {
   const auto energy = ReadRecord<CurrentEnergy>(responseText);
-  DataManager::instance->maxEnergy = energy.PlayerEnergyCap;
-  DataManager::instance->curEnergy = energy.PlayerEnergy;
-  EnergyManager::instance->secondsToNextAddEnergy = energy.toNextTick;
+  constexpr int kLongestWait = std::chrono::milliseconds(kEnergyPointPeriod).count();
+  const int toNextTick = Bounded("toNextTick", energy.toNextTick, 0, kLongestWait);
+  DataManager::instance->maxEnergy = Bounded("PlayerEnergyCap", energy.PlayerEnergyCap, 0);
+  DataManager::instance->curEnergy = Bounded("PlayerEnergy", energy.PlayerEnergy, 0);
+  EnergyManager::instance->secondsToNextAddEnergy = toNextTick;
   EventManager::OnChangeEnergy.Raise();
-  Log::Info("Time to restore energy = {}", energy.toNextTick / 1000);
+  Log::Info("Time to restore energy = {}", toNextTick / 1000);
 }
 
 void ApplyMail(const std::string& responseText) { DataManager::instance->mailDatas = ReadRows<MailData>(responseText); }
@@ -113,8 +144,10 @@ template <class Row, class Slots>
 LoginManager::Callback ApplyLevels(std::map<int, ScienceItemData> DataManager::*levels, Slots UpgradeTimers::*slots) {
   return [=](const std::string& responseText) {
     for (const Row& row : ReadRows<Row>(responseText)) {
-      const auto& setting = SettingOf(row);
-      const int reached = std::min<int>(LocalLevel(row.Level), std::ssize(setting.buildScienceLevels) - 1);
+      const auto* known = SettingOf(row);
+      if (!known) continue;
+      const auto& setting = *known;
+      const int reached = LocalLevel(fmt::format("the level of {}", setting.itemName), row.Level, LevelCount(setting));
       const bool inWork = (*UpgradeTimers::instance.*slots).Holds(setting);
       int& level = (*DataManager::instance.*levels)[setting.itemIndex].level;
       level = std::max(level, inWork ? reached - 1 : reached);
@@ -140,24 +173,38 @@ LoginManager::Callback ApplyTimers(WorkSlots<Setting> UpgradeTimers::*member) {
         TimerManager::instance->StartTimer(setting->itemName, 0);
     }
     for (const Row& row : rows) {
-      const Setting& setting = SettingOf(row);
+      const Setting* known = SettingOf(row);
+      if (!known) continue;
+      const Setting& setting = *known;
+      const int level =
+          Bounded(fmt::format("the level in work of {}", setting.itemName), row.level, 0, LevelCount(setting));
       // Our countdown may have ended a moment before the backend's.
-      const bool gained = row.level > 0 && data.Level(setting) >= LocalLevel(row.level);
+      const bool gained = level > 0 && data.Level(setting) >= level - 1;
       if (gained) continue;
-      TimerManager::instance->StartTimer(setting.itemName, row.time);
+      TimerManager::instance->StartTimer(setting.itemName,
+                                         Bounded(fmt::format("the time left of {}", setting.itemName), row.time, 0));
       slots.Occupy(setting);
     }
   };
 }
 
-LoginManager::Callback ApplyQuests(DailyQuestsData DataManager::*progress, const char* timer,
-                                   std::chrono::hours period) {
+// The packs of one kind are equally long, and which of them is current comes later.
+int LongestPack(const std::vector<DailyQuestPackSetting>& packs) {
+  std::size_t longest = 0;
+  for (const DailyQuestPackSetting& pack : packs) longest = std::max(longest, pack.missions.size());
+  return static_cast<int>(longest);
+}
+
+LoginManager::Callback ApplyQuests(DailyQuestsData DataManager::*progress, const char* timer, std::chrono::hours period,
+                                   std::vector<DailyQuestPackSetting> Settings::*packs) {
   return [=](const std::string& responseText) {
     const auto quests = ReadRecord<PlayerDailyQuestData>(responseText);
     DataManager& data = *DataManager::instance;
     const auto left =
         std::chrono::duration_cast<std::chrono::seconds>(ParseDateTime(quests.dayDate) + period - data.Now());
-    data.*progress = {quests.dailyQuest, quests.getChest};
+    const int won = Bounded(fmt::format("dailyQuest of {}", timer), quests.dailyQuest, 0,
+                            LongestPack(DataManager::setting->*packs));
+    data.*progress = {won, quests.getChest};
     TimerManager::instance->StartTimer(timer, RoundToInt(static_cast<double>(left.count())));
   };
 }
@@ -165,9 +212,12 @@ LoginManager::Callback ApplyQuests(DailyQuestsData DataManager::*progress, const
 void ApplyOffers(const std::string& responseText) {
   const auto offers = ReadRecord<DailyQuestData>(responseText);
   DataManager& data = *DataManager::instance;
-  data.curDailyQuestPackIndex = offers.dayQuestId;
-  data.curWeekQuestPackIndex = offers.weekQuesstid;
-  data.shopOfferResourceID = offers.curShId;
+  const Settings& content = *DataManager::setting;
+  data.curDailyQuestPackIndex =
+      Bounded("dayQuestId", offers.dayQuestId, 0, static_cast<int>(content.dailyQuestPackSettings.size()) - 1);
+  data.curWeekQuestPackIndex =
+      Bounded("weekQuesstid", offers.weekQuesstid, 0, static_cast<int>(content.weekQuestPackSettings.size()) - 1);
+  data.shopOfferResourceID = Bounded("curShId", offers.curShId, 0, kMaterialCount - 1);
   data.shopOfferMedalOrDrawing = offers.scrolMedal;
 }
 
@@ -183,10 +233,7 @@ void QueueScienceTimers(LoginManager& login) {
 
 }  // namespace
 
-int LocalLevel(int serverLevel) {
-  if (serverLevel < 0) throw RecordError(fmt::format("there is no level {}", serverLevel));
-  return serverLevel - 1;
-}
+int LocalLevel(std::string_view what, int serverLevel, int levels) { return Bounded(what, serverLevel, 0, levels) - 1; }
 
 void QueueStateReads(LoginManager& login) {
   const GetInfo_small small{login.PlayerId()};
@@ -207,11 +254,14 @@ void QueueStateReads(LoginManager& login) {
                        ApplyLevels<ScienceServerData>(&DataManager::scienceItemDatas, &UpgradeTimers::scienceTimers));
   QueueScienceTimers(login);
   login.SendWebRequest(login.getPlayerDailyQuestLink, big,
-                       ApplyQuests(&DataManager::dailyQuestsData, TimerManager::kDailyQuest, kDayQuestPeriod));
+                       ApplyQuests(&DataManager::dailyQuestsData, TimerManager::kDailyQuest, kDayQuestPeriod,
+                                   &Settings::dailyQuestPackSettings));
   login.SendWebRequest(login.getPlayerWeekQuestLink, big,
-                       ApplyQuests(&DataManager::weekQuestsData, TimerManager::kWeekQuest, kWeekQuestPeriod));
+                       ApplyQuests(&DataManager::weekQuestsData, TimerManager::kWeekQuest, kWeekQuestPeriod,
+                                   &Settings::weekQuestPackSettings));
   login.SendWebRequest(login.getPlayerMonthQuestLink, big,
-                       ApplyQuests(&DataManager::monthQuestsData, TimerManager::kMonthQuest, kMonthQuestPeriod));
+                       ApplyQuests(&DataManager::monthQuestsData, TimerManager::kMonthQuest, kMonthQuestPeriod,
+                                   &Settings::monthQuestPackSettings));
 
   login.SendWebRequest(login.getDailyQuestLink, "", ApplyOffers);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace wk {
 
 class LoginManager;
@@ -10,7 +12,8 @@ void QueueStateReads(LoginManager& login);
 // Queues the reads of the running builds and studies, whose countdowns stand still while the game is suspended.
 void QueueTimerReads(LoginManager& login);
 
-// The backend counts levels from 1, and the game from 0. Throws RecordError for a level below "none".
-int LocalLevel(int serverLevel);
+// The backend counts levels from 1, with 0 for none, and the game from 0, with -1 for none. A level beyond the `levels`
+// that there are is taken as the top one, and one below none as none.
+int LocalLevel(std::string_view what, int serverLevel, int levels);
 
 }  // namespace wk

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <csignal>
 #include <nlohmann/json.hpp>
 
@@ -371,6 +373,38 @@ TEST_F(BadFilesTest, ADamagedAccountInASoundDatabaseIsReported) {
   EXPECT_THAT(Platform::Get().LastError(), HasSubstr(folder / "accounts.db"));
   game.Quit();
   EXPECT_EQ(Bytes("accounts.db"), damaged);
+}
+
+// Numbers edited by hand into the stored account: each used to keep the player out, or to break a window that shows it.
+TEST_F(BadFilesTest, AnAccountWhoseNumbersAreOutOfRangeStillOpensItsWindows) {
+  {
+    SQLite::Database stored((folder / "accounts.db").string(), SQLite::OPEN_READWRITE);
+    auto state = nlohmann::json::parse(stored.execAndGet("SELECT state FROM accounts").getString());
+    state["campaignLevel"] = -1;
+    state["buildings"]["levels"]["0"] = -1;
+    state["adChestOpened"] = -1;
+    state["achievements"]["21"] = {{"id", 21}, {"count", 0}, {"curLevel", -1}};
+    state["quests"][0]["won"] = -1;
+    state["energy"] = std::numeric_limits<int>::min();
+    state["energyCap"] = std::numeric_limits<int>::max();
+    state["resources"][6] = std::numeric_limits<int>::min();
+    SQLite::Statement update(stored, "UPDATE accounts SET state = ?");
+    update.bind(1, state.dump());
+    update.exec();
+  }
+  game.Restart();
+  game.UntilReady();
+  Play(
+      "scene MainMenu\nwait 4\nkey escape\nwait 1\ntap AchievementsButton\nwait 1\ntap Book/Close\nwait 1\n"
+      "tap QuestsButton\nwait 1\ntap Book/Close\nwait 1\n");
+
+  const DataManager& player = *DataManager::instance;
+  EXPECT_EQ(player.resources.coins, kCoins);
+  EXPECT_EQ(std::tuple(player.maxCompletedLevel, player.resources.gold), std::tuple(-1, 0.f));
+  EXPECT_EQ(std::tuple(player.achivementDatas.at(21).curLevel, player.dailyQuestsData.maxCompletedQuest),
+            std::tuple(0, 0));
+  EXPECT_TRUE(game.Sees("0/2147483647"));
+  game.Quit();
 }
 
 TEST_F(BadFilesTest, WhatIsReadOnlyIsNamed) {

@@ -61,6 +61,20 @@ class BackendTest : public testing::Test {
     return Json::parse(response.body);
   }
 
+  // Changes the account as it is stored, as a damaged database or a hand might, and starts again on it.
+  void Store(const std::function<void(Json&)>& change) {
+    backend.reset();
+    {
+      SQLite::Database stored(database.string(), SQLite::OPEN_READWRITE);
+      Json state = Json::parse(stored.execAndGet("SELECT state FROM accounts").getString());
+      change(state);
+      SQLite::Statement update(stored, "UPDATE accounts SET state = ?");
+      update.bind(1, state.dump());
+      update.exec();
+    }
+    Restart();
+  }
+
   Json WholeAccount() {
     Json all = Json::array({Login()});
     for (const char* read : {"getExperience", "getResources", "getCampanyProgres", "getTutorialProgres", "getVolumes",
@@ -184,16 +198,7 @@ TEST_F(BackendTest, AppliesTheAttemptsOfOneChangeOnce) {
 // An earlier version kept the number alone, which says nothing of the request that came with it.
 TEST_F(BackendTest, TakesANumberKeptWithoutItsRequestForARepeat) {
   EXPECT_EQ(Send("addEnergyCap", R"({"loginId":1,"value":5})", "earlier").status, 200);
-  backend.reset();
-  {
-    SQLite::Database stored(database.string(), SQLite::OPEN_READWRITE);
-    Json state = Json::parse(stored.execAndGet("SELECT state FROM accounts").getString());
-    state["recentRequests"] = Json::array({"earlier"});
-    SQLite::Statement update(stored, "UPDATE accounts SET state = ?");
-    update.bind(1, state.dump());
-    update.exec();
-  }
-  Restart();
+  Store([](Json& state) { state["recentRequests"] = Json::array({"earlier"}); });
 
   const Json energy = Small("getEnergy");
   EXPECT_EQ(Send("addEnergyCap", R"({"loginId":1,"value":5})", "earlier").body, "{}");
@@ -298,6 +303,125 @@ TEST_F(BackendTest, RotatesThePacksAndTheOffer) {
   EXPECT_EQ(dayPacks, (std::set{0, 1, 2}));
   EXPECT_EQ(offers, (std::set{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(weekPacks.size(), 2u);
+}
+
+// A damaged database, or a hand, may leave any number in an account. Each is brought into the range in which the
+// operations use it, and kept so; the account is still the player's.
+TEST_F(BackendTest, BringsEachStoredNumberIntoItsRange) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  const auto login = [this](const char* pointer) { return [=, this] { return Login()[Json::json_pointer(pointer)]; }; };
+  const auto small = [this](const char* read, const char* pointer) {
+    return [=, this] { return Small(read)[Json::json_pointer(pointer)]; };
+  };
+  const auto big = [this](const char* read, const char* pointer) {
+    return [=, this] { return Big(read)[Json::json_pointer(pointer)]; };
+  };
+  const struct {
+    const char* stored;
+    int least, most;
+    std::function<Json()> read;
+  } fields[] = {
+      {"/avatar", 0, 3, login("/avatarID")},
+      {"/frame", 0, 1, login("/frameID")},
+      {"/campaignLevel", 0, 10, login("/curren_level")},
+      {"/chapter", 0, 1, login("/current_chapter")},
+      {"/galleryRewardsTaken", 0, 5, login("/rewardLevel")},
+      {"/dailyReward/card", 0, 5, login("/everyday")},
+      {"/resources/0", 0, kTop, small("getResources", "/res/0")},
+      {"/resources/10", 0, kTop, small("getResources", "/res/10")},
+      {"/energyCap", 0, kTop, small("getEnergy", "/PlayerEnergyCap")},
+      // Restoring energy brings it down to the cap, 20.
+      {"/energy", 0, 20, small("getEnergy", "/PlayerEnergy")},
+      {"/companyPoints", 0, kTop, small("getExperience", "/company")},
+      {"/warPoints", 0, kTop, small("getExperience", "/war")},
+      {"/galleryPoints", 0, kTop, small("getExperience", "/gallery")},
+      {"/difficultiesCleared/4", 1, 3, small("getCampanyProgres", "/4")},
+      {"/volumes/2", 0, kTop, small("getVolumes", "/2")},
+      {"/achievements/7/count", 0, kTop,
+       [this] { return Json::parse(Login()["achivments"].get<std::string>())["7"]["count"]; }},
+      {"/achievements/7/curLevel", 0, 3,
+       [this] { return Json::parse(Login()["achivments"].get<std::string>())["7"]["curLevel"]; }},
+      {"/buildings/levels/0", 0, 3, big("getBuildings", "/0/Level")},
+      {"/sciences/levels/5", 0, 2, big("getSciences", "/0/Level")},
+      {"/buildings/running/4/level", 1, 3, big("getBuildingTimers", "/0/level")},
+      {"/quests/0/won", 0, 2, big("getPlayerDailyQuest", "/dailyQuest")},
+  };
+  Json original;
+  Store([&](Json& state) {
+    state["achievements"]["7"] = {{"id", 7}, {"count", 0}, {"curLevel", 0}};
+    state["buildings"]["running"]["4"] = {{"level", 1}, {"ends", state["created"].get<std::int64_t>() + 1}};
+    original = state;
+  });
+  const Json name = Login()["loginName"];
+  for (const auto& [stored, least, most, read] : fields) {
+    std::vector<int> values = {-1, std::numeric_limits<int>::min(), kTop};
+    if (most < kTop) values.push_back(most + 1);
+    for (const int value : values) {
+      SCOPED_TRACE(fmt::format("{} {}", stored, value));
+      Store([&](Json& state) {
+        const Json sessions = state["sessions"];
+        state = original;
+        state["sessions"] = sessions;
+        state[Json::json_pointer(stored)] = value;
+      });
+      EXPECT_EQ(read(), std::clamp(value, least, most));
+      EXPECT_EQ(Login()["loginName"], name);
+    }
+  }
+}
+
+// The moments of a stored account are subtracted from the clock. One from before the earliest date, or after the clock,
+// is taken as the nearest that can be.
+TEST_F(BackendTest, AnswersAnAccountWhoseMomentsAreOutOfRange) {
+  const auto moment = [this](std::int64_t offset) { return TicksOf(std::chrono::floor<Ticks>(now.load())) + offset; };
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"/lastEnergyTick", -1},
+      {"/lastEnergyTick", INT64_MIN},
+      {"/lastEnergyTick", moment(Ticks(24h).count())},
+      {"/adChestOpened", -1},
+      {"/adChestOpened", INT64_MAX},
+      {"/adMissionStarted", INT32_MIN},
+      {"/created", -1},
+      {"/created", INT64_MAX},
+      {"/buildings/running/0/ends", -1},
+      {"/buildings/running/0/ends", INT64_MAX},
+      {"/quests/1/period", INT32_MAX},
+      {"/dailyReward/offeredOn", INT32_MAX},
+  };
+  Store([](Json& state) { state["buildings"]["running"]["0"] = {{"level", 2}, {"ends", 1}}; });
+  for (const auto& [stored, value] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", stored, value));
+    Store([&](Json& state) { state[Json::json_pointer(stored)] = value; });
+    const Json account = WholeAccount();
+    EXPECT_EQ(account[0]["loginId"], 1);
+    const Json energy = Small("getEnergy");
+    EXPECT_GE(energy["toNextTick"], 0);
+    EXPECT_LE(energy["toNextTick"], 1'200'000);
+    for (const Json& timer : Big("getBuildingTimers")) EXPECT_LE(timer["time"], 2 * 3600);
+    EXPECT_LE(Big("getPlayerWeekQuest")["dailyQuest"], 2);
+  }
+}
+
+TEST_F(BackendTest, LeavesOutStoredRowsThatTheContentLacks) {
+  Store([](Json& state) {
+    state["buildings"]["levels"]["9"] = 1;
+    state["sciences"]["running"]["-1"] = {{"level", 1}, {"ends", 1}};
+    state["difficultiesCleared"] = {{"10", 1}, {"2", 1}};
+    state["volumes"] = {{"3", 1}, {"1", 2}};
+    state["achievements"]["8"] = {{"id", 8}, {"count", 1}, {"curLevel", 0}};
+  });
+  EXPECT_EQ(Login()["achivments"], "{}");
+  EXPECT_EQ(Big("getBuildings"), R"([{"BuildingId":0,"Level":1}])"_json);
+  EXPECT_EQ(Big("getSciences"), Json::array());
+  EXPECT_EQ(Small("getCampanyProgres"), R"({"2":1})"_json);
+  EXPECT_EQ(Small("getVolumes"), R"({"1":2})"_json);
+}
+
+// Every tier taken and more: another tier taken leaves it at the last.
+TEST_F(BackendTest, AddsTakenTiersUpToTheLastOne) {
+  Store([](Json& state) { state["achievements"]["7"] = {{"id", 7}, {"count", 100}, {"curLevel", 2147483647}}; });
+  Small("addAchivementLevel", R"("value1":7,"value2":1)");
+  EXPECT_EQ(Login()["achivments"], R"({"7":{"id":7,"count":100,"curLevel":3}})");
 }
 
 TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing) {

@@ -207,10 +207,8 @@ TEST_F(LoginProtocolTest, StopsAtAnAnswerThatItCannotUse) {
       {"/api/getExperience", ""},
       {"/api/getResources", R"({"loginId":42})"},
       {"/api/getResources", R"({"loginId":42,"res":[1,2,3]})"},
-      {"/api/getCampanyProgres", R"({"10":1})"},
       {"/api/getBuildings", "null"},
-      {"/api/getBuildings", R"([{"BuildingId":9,"Level":1}])"},
-      {"/api/getScienceTimer", R"([{"scienceId":-2147483648,"time":1}])"},
+      {"/api/getBuildings", R"([{"BuildingId":4,"Level":"2"}])"},
       {"/api/getPlayerWeekQuest", "{}"}};
   for (const auto& [path, answer] : kAnswers) cases.emplace_back(path, "<html>Sign in to this network</html>");
 
@@ -277,6 +275,100 @@ TEST_F(LoginProtocolTest, LeavesOutWhatTheContentLacks) {
   for (const char* logged :
        {"avatar 4 is left at its default", "frame -1 is left at its default", "volume 3 is left out of academy slot 1",
         "volume 1 is left out of academy slot 2", "achievement 8 is left out"}) {
+    EXPECT_TRUE(log.Contains(logged)) << logged;
+  }
+}
+
+// A damaged database, or another server, may hand back any number. Each is brought into the range in which the game
+// uses it, and the login goes on.
+TEST_F(LoginProtocolTest, BringsEachNumberOfAnAnswerIntoItsRange) {
+  using Json = nlohmann::json;
+  constexpr int kTop = std::numeric_limits<int>::max();
+  // Sets the number in the answer, at a pointer into it, or into the JSON text at `inner` within it.
+  const auto at = [](const char* pointer, const char* inner = nullptr) {
+    return [=](Json& answer, int value) {
+      if (!inner) return void(answer[Json::json_pointer(pointer)] = value);
+      Json text = Json::parse(answer[Json::json_pointer(pointer)].get<std::string>());
+      text[Json::json_pointer(inner)] = value;
+      answer[Json::json_pointer(pointer)] = text.dump();
+    };
+  };
+  const struct {
+    std::string path;
+    std::function<void(Json&, int)> set;
+    int least, most;
+    std::function<int()> read;
+    int offset = 0;  // from the server's count to the game's
+  } fields[] = {
+      {"/api/login", at("/curren_level"), 0, 10, [] { return Player().maxCompletedLevel; }, -1},
+      {"/api/login", at("/rewardLevel"), 0, 5, [] { return Player().rewardGalleryReceived; }},
+      {"/api/login", at("/everyday"), 0, 5, [] { return Player().dailyRewardDay; }},
+      {"/api/login", at("/achivments", "/7/count"), 0, kTop, [] { return Player().achivementDatas.at(7).count; }},
+      {"/api/login", at("/achivments", "/7/curLevel"), 0, 3, [] { return Player().achivementDatas.at(7).curLevel; }},
+      {"/api/getExperience", at("/company"), 0, kTop, [] { return Player().companyPoints; }},
+      {"/api/getExperience", at("/war"), 0, kTop, [] { return Player().warPoints; }},
+      {"/api/getExperience", at("/gallery"), 0, kTop, [] { return Player().rewardGalleryPoints; }},
+      {"/api/getResources", at("/res/7"), 0, kTop, [] { return Player().resources.coins; }},
+      {"/api/getResources", at("/res/10"), 0, kTop, [] { return Player().resources.drawing; }},
+      {"/api/getCampanyProgres", at("/8"), 0, 3, [] { return Player().maxCompletedDifficulty.at(8); }},
+      {"/api/getVolumes", at("/2"), 0, kTop, [] { return Player().volumes.at(2); }},
+      {"/api/getEnergy", at("/PlayerEnergyCap"), 0, kTop, [] { return Player().maxEnergy; }},
+      {"/api/getEnergy", at("/PlayerEnergy"), 0, kTop, [] { return Player().curEnergy; }},
+      {"/api/getEnergy", at("/toNextTick"), 0, 1'200'000,
+       [] { return EnergyManager::instance->secondsToNextAddEnergy; }},
+      {"/api/getBuildings", at("/1/Level"), 0, 3, [] { return Player().BuildingLevel(4); }, -1},
+      {"/api/getSciences", at("/0/Level"), 0, 2, [] { return Player().scienceItemDatas.at(4).level; }, -1},
+      {"/api/getPlayerDailyQuest", at("/dailyQuest"), 0, 2, [] { return Player().dailyQuestsData.maxCompletedQuest; }},
+      {"/api/getPlayerMonthQuest", at("/dailyQuest"), 0, 2, [] { return Player().monthQuestsData.maxCompletedQuest; }},
+      {"/api/getDailyQuest", at("/dayQuestId"), 0, 2, [] { return Player().curDailyQuestPackIndex; }},
+      {"/api/getDailyQuest", at("/weekQuesstid"), 0, 2, [] { return Player().curWeekQuestPackIndex; }},
+      {"/api/getDailyQuest", at("/curShId"), 0, 6, [] { return Player().shopOfferResourceID; }},
+  };
+  for (const auto& [path, set, least, most, read, offset] : fields) {
+    std::vector<int> values = {-1, std::numeric_limits<int>::min(), kTop};
+    if (most < kTop) values.push_back(most + 1);
+    for (const int value : values) {
+      SCOPED_TRACE(fmt::format("{} {}", path, value));
+      Json answer = Json::parse(kAnswers.at(path));
+      set(answer, value);
+      mishaps[path] = {{answer.dump()}};
+      const std::size_t logged = log.Lines().size();
+      Launch();
+      ASSERT_TRUE(Login().loggedIn);
+      const int expected = std::clamp(value, least, most);
+      EXPECT_EQ(read(), expected + offset);
+      const std::string line = fmt::format(" is {}, and is taken as {}", value, expected);
+      const bool said = std::any_of(log.Lines().begin() + logged, log.Lines().end(),
+                                    [&](const std::string& text) { return text.find(line) != text.npos; });
+      EXPECT_EQ(said, expected != value);
+    }
+  }
+}
+
+// What a newer version, or another server, knows of: the rest of the answer is read all the same.
+TEST_F(LoginProtocolTest, LeavesOutRowsThatNameWhatTheContentLacks) {
+  mishaps["/api/getCampanyProgres"] = {{R"({"0":1,"10":1,"-1":2,"4":2})"}};
+  mishaps["/api/getTutorialProgres"] = {{R"({"2":1,"35":1,"-1":1})"}};
+  mishaps["/api/getVolumes"] = {{R"({"2":5,"3":1,"0":4})"}};
+  mishaps["/api/getBuildings"] = {{R"([{"BuildingId":9,"Level":1},{"BuildingId":0,"Level":2}])"}};
+  mishaps["/api/getBuildingTimers"] = {{R"([{"BuildingId":-1,"time":500},{"BuildingId":4,"time":600}])"}};
+  mishaps["/api/getSciences"] = {{R"([{"scienceId":0,"Level":2},{"scienceId":5,"Level":1}])"}};
+  mishaps["/api/getScienceTimer"] = {{R"([{"scienceId":-2147483648,"time":1},{"scienceId":1005,"time":700}])"}};
+  Launch();
+
+  ASSERT_TRUE(Login().loggedIn);
+  const DataManager& player = Player();
+  EXPECT_EQ(player.maxCompletedDifficulty, (std::map<int, int>{{0, 1}, {4, 2}}));
+  EXPECT_EQ(player.curMissionSetting, settings.missions[4]);
+  EXPECT_EQ(player.tutorPackCompleted, (std::map<int, int>{{2, 1}}));
+  EXPECT_EQ(player.volumes, (OrderedMap<int, int>{{2, 5}}));
+  EXPECT_EQ(std::tuple(player.BuildingLevel(0), player.scienceItemDatas.at(4).level), std::tuple(1, 0));
+  EXPECT_EQ(UpgradeTimers::instance->buildingTimers.at(0), settings.Building(4));
+  EXPECT_EQ(UpgradeTimers::instance->scienceTimers.at(0), settings.Science(1005));
+  for (const char* logged :
+       {"mission 10 is left out", "mission -1 is left out", "tutorial pack 35 is left out",
+        "tutorial pack -1 is left out", "volume 3 is left out", "volume 0 is left out", "building 9 is left out",
+        "building -1 is left out", "science 0 is left out", "science -2147483648 is left out"}) {
     EXPECT_TRUE(log.Contains(logged)) << logged;
   }
 }

@@ -11,7 +11,7 @@ namespace wk {
 using namespace std::chrono;
 
 DateTime DateTimeOfTicks(std::int64_t ticks) {
-  if (ticks < 0 || ticks >= TicksOf(sys_days(year(10000) / 1 / 1))) {
+  if (ticks < 0 || ticks > kLatestTicks) {
     throw RecordError(fmt::format("{} ticks are not a date", ticks));
   }
   return kNever + Ticks(ticks);

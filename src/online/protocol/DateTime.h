@@ -18,6 +18,8 @@ inline constexpr DateTime kNever = std::chrono::sys_days(std::chrono::year(1) / 
 // The protocol counts ticks from the earliest date. Throws RecordError outside the years 1 to 9999.
 DateTime DateTimeOfTicks(std::int64_t ticks);
 constexpr std::int64_t TicksOf(DateTime moment) { return (moment - kNever).count(); }
+// The last tick of the year 9999.
+inline constexpr std::int64_t kLatestTicks = TicksOf(std::chrono::sys_days(std::chrono::year(10000) / 1 / 1)) - 1;
 
 // "2031-05-17T09:30:00".
 std::string DateTimeText(DateTime moment);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace wk {
+
+// A number that an answer hands over, or that the backend finds in a stored account, may be anything: the database may
+// be damaged or edited by hand, and the server may be another one. Where the game takes such a number as an index, a
+// count, a cap or a term of a sum, it is brought into the range that the game can use, with a line in the log, and is
+// never refused for it: a refused login would keep the player out of the account for good.
+//
+// `what` names the number for the log, as "curren_level" or "the level of building 4".
+int Bounded(std::string_view what, int value, int least, int most = std::numeric_limits<int>::max());
+std::int64_t Bounded(std::string_view what, std::int64_t value, std::int64_t least, std::int64_t most);
+
+// Logs that a row naming what the game lacks, such as a building that the content has no longer, is left out.
+void LogLeftOut(std::string_view kind, std::int64_t id);
+
+}  // namespace wk

@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# Sets one number of a stored account at a time to -1, -2147483648, 2147483647 and one past its top, starts the game on
+# it and opens the windows that show it: the menu's, the castle's and a battle. A start passes when it logs in to the
+# same account, runs the whole way and shows no negative figure that the untouched account does not show. Prints a
+# table of the fields, and below it, for each start that failed, the command that repeats it and the first line of why.
+#   tools/numbers.sh [FIELD...]            every field without one; FIELD is a row below, as '$.chapter 8'
+#     PLAYTEST=build/sanitize/bin/playtest picks another build
+#     JOBS=N                               runs N at a time; as many as there are cores without it
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export playtest=${PLAYTEST:-$root/build/bin/playtest}
+command -v sqlite3 >/dev/null || { echo "tools/numbers.sh needs sqlite3" >&2; exit 2; }
+export work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A path into the account's JSON, and the value one past its top. Where the path holds %v, the numbers go into that key
+# of a map, whose entry holds the value after "=". The tops are the content's as of this writing: 8 avatars, 4 frames,
+# 70 missions in 7 chapters, 3 difficulties, 35 tutorial packs, 100 gallery levels, 4 tiers of achievement 21, 22
+# buildings, 7 levels of building 0, 5 of science 1, 4 of building 3 and of science 2, 12 volumes, quest packs of 3, 5
+# and 10 missions, 6 cards of the daily reward. A moment's top is the last tick of the year 9999, the end of a build's
+# the time that its level takes, and a period's the one that runs now. A value that is no int is refused with the
+# account, as any value of the wrong type is, and the table counts those apart.
+ticks_end=3155378976000000000
+fields=(
+  '$.avatar 8' '$.frame 4'
+  '$.resources[0]' '$.resources[1]' '$.resources[2]' '$.resources[3]' '$.resources[4]' '$.resources[5]'
+  '$.resources[6]' '$.resources[7]' '$.resources[8]' '$.resources[9]' '$.resources[10]'
+  '$.energy' '$.energyCap' "\$.lastEnergyTick $ticks_end"
+  '$.campaignLevel 71' '$.chapter 8'
+  '$.difficultiesCleared."3" 4' '$.difficultiesCleared."%v"=1 70'
+  '$.tutorialPacks."4" 2' '$.tutorialPacks."%v"=1 35'
+  '$.companyPoints' '$.warPoints' '$.galleryPoints' '$.galleryRewardsTaken 101'
+  '$.achievements."21".count' '$.achievements."21".curLevel 5' '$.achievements."21".id'
+  '$.achievements."%v"={"id":1,"count":5,"curLevel":0} 99'
+  '$.buildings.levels."0" 8' '$.buildings.levels."%v"=1 22'
+  '$.buildings.running."3".level 5' '$.buildings.running."3".ends future'
+  '$.buildings.running."%v"={"level":1,"ends":1} 22'
+  '$.sciences.levels."1" 6' '$.sciences.levels."%v"=1 99'
+  '$.sciences.running."2".level 5' '$.sciences.running."2".ends future'
+  '$.sciences.running."%v"={"level":1,"ends":1} 99'
+  '$.volumes."1"' '$.volumes."%v"=1 13'
+  '$.quests[0].won 4' '$.quests[1].won 6' '$.quests[2].won 11'
+  '$.quests[0].period next' '$.quests[1].period next' '$.quests[2].period next'
+  '$.dailyReward.card 6' '$.dailyReward.offeredOn next'
+  "\$.adChestOpened $ticks_end" "\$.adMissionStarted $ticks_end" "\$.created $ticks_end" '$.mailRead."%v"=true 3'
+)
+[ $# -gt 0 ] && fields=("$@")
+
+# The windows: each is opened, looked at and closed.
+cat >"$work/windows" <<'EOF'
+scene MainMenu
+wait 4
+key escape
+wait 1
+tree
+tap ProfileButton
+wait 1
+tree
+tap Book/Close
+wait 1
+tap AchievementsButton
+wait 1
+tree
+tap Book/Close
+wait 1
+tap QuestsButton
+wait 1
+tree
+tap WeekTab
+wait 0.5
+tree
+tap MonthTab
+wait 1
+tree
+tap Book/Close
+wait 1
+tap MailButton
+wait 1
+tree
+tap Mail/Close
+wait 1
+tap RatingButton
+wait 1
+tree
+tap Rating/Close
+wait 1
+tap GalleryButton
+wait 1
+tree
+tap StoryManager/Close
+wait 1
+tap ShopButton
+wait 1
+tree
+tap Shop/Close
+wait 1
+tap SettingsButton
+wait 1
+tap Settings/Close
+wait 1
+tap DailyRewardButton
+wait 1
+tree
+tap DailyReward/Close
+wait 1
+tap CastleButton
+wait 2
+tap CloseAd
+wait 1
+tap CityHallButton
+wait 1
+tree
+tap CityHall/Close
+wait 1
+tap ArsenalButton
+wait 1
+tap Arsenal/Close
+wait 1
+tap BestiaryButton
+wait 1
+tap Bestiary/Close
+wait 1
+tap StorageButton
+wait 1
+tree
+tap Tabs/volumes
+wait 0.5
+tree
+tap Storage/Close
+wait 1
+tap AcademyButton
+wait 1
+tree
+tap Academy/Close
+wait 1
+tap MagicButton
+wait 1
+tap Magic/Close
+wait 1
+mission 1
+until Fight
+wait 3
+tree
+EOF
+
+state() { sqlite3 "$1/accounts.db" "SELECT count(*), json_extract(state, '\$.name') FROM accounts"; }
+export -f state
+
+# An account that has won 25 missions and taken today's reward, with a build and a study under way, a won quest and a
+# tier taken.
+base=$work/base
+printf '%s\n' 'advance 25' 'scene MainMenu' 'wait 4' 'tap TakeDaily' 'until TakeReward' 'tap TakeReward' 'wait 1' \
+  'tap DailyReward/Close' |
+  "$playtest" --data "$base" >/dev/null || { echo "Cannot make the account to try" >&2; exit 1; }
+sqlite3 "$base/accounts.db" "UPDATE accounts SET state = json_set(state,
+  '\$.buildings.running.\"3\"', json_object('level', 2, 'ends', json_extract(state, '\$.lastEnergyTick') + 36000000000),
+  '\$.sciences.running.\"2\"', json_object('level', 1, 'ends', json_extract(state, '\$.lastEnergyTick') + 36000000000),
+  '\$.quests[0].won', 1, '\$.achievements.\"21\".curLevel', 1)"
+# Ten years on.
+export future=$(sqlite3 "$base/accounts.db" \
+  "SELECT json_extract(state, '\$.lastEnergyTick') + 3155760000000000 FROM accounts")
+cp -r "$base" "$work/untouched"
+"$playtest" --data "$work/untouched" "$work/windows" >"$work/base.out" 2>&1 ||
+  { echo "The untouched account fails: $(grep -m1 playtest: "$work/base.out")" >&2; exit 1; }
+# Texts that hold a negative number; a date's dashes follow digits.
+figures() { grep -oE '"[^"]*"' "$1" | grep -E '(^"|[^0-9])-[0-9]' | sort -u; }
+export -f figures
+figures "$work/base.out" >"$work/base.figures"
+export before=$(state "$base")
+
+# One start: "field value PASS", or "field value REFUSED<tab>why" or "field value FAIL<tab>why".
+run() {
+  local field=$1 value=$2 data path set why
+  [ "$value" = future ] && value=$future
+  if [ "$value" = next ]; then
+    value=$(($(sqlite3 "$work/base/accounts.db" "SELECT json_extract(state, '$field') FROM accounts") + 1))
+  fi
+  data=$(mktemp -d "$work/run.XXXXXX")
+  cp -r "$work/base/." "$data"
+  if [[ $field == *%v* ]]; then
+    path=${field%%=*} set=${field#*=}
+    path=${path//%v/$value}
+    sqlite3 "$data/accounts.db" "UPDATE accounts SET state = json_set(state, '$path', json('$set'))"
+  else
+    sqlite3 "$data/accounts.db" "UPDATE accounts SET state = json_set(state, '$field', $value)"
+  fi
+  if ! why=$("$playtest" --data "$data" "$work/windows" 2>&1 >"$data/out"); then
+    why=$(grep -v -m1 -E '^(=*|\s*)$' <<<"$why" | cut -c1-300)
+  elif [ "$(state "$data")" != "$before" ]; then
+    why="the account is not the one that was: $(state "$data")"
+  elif new=$(figures "$data/out" | comm -23 - "$work/base.figures") && [ -n "$new" ]; then
+    why="it shows $(tr '\n' ' ' <<<"$new" | cut -c1-200)"
+  else
+    why=""
+  fi
+  rm -rf "$data"
+  if [ -z "$why" ]; then
+    printf '%s %s PASS\n' "$field" "$2"
+  elif [[ $why == *"expected a whole number of at most 32 bits"* ]]; then
+    printf '%s %s REFUSED\t%s\n' "$field" "$2" "$why"
+  else
+    printf '%s %s FAIL\t%s\n' "$field" "$2" "$why"
+  fi
+}
+export -f run
+
+for entry in "${fields[@]}"; do
+  field=${entry% *} top=${entry##* }
+  [ "$field" = "$entry" ] && top=2147483648
+  for value in -1 -2147483648 2147483647 "$top"; do printf '%s\t%s\n' "$field" "$value"; done
+done | xargs -P "${JOBS:-$(nproc)}" -d '\n' -n 1 bash -c 'IFS=$'"'"'\t'"'"' read -r f v <<<"$1"; run "$f" "$v"' run |
+  sort -s -k1,1 | awk -F '\t' '
+  { split($1, cell, " "); field = cell[1]
+    if (!(field in runs)) order[++count] = field; runs[field]++ }
+  cell[3] == "PASS" { passed[field]++ }
+  cell[3] == "REFUSED" { refused[field]++ }
+  cell[3] == "FAIL" {
+    failed[field]++; failures[++failures[0]] = "tools/numbers.sh \047" field "\047: " cell[2] "\n    " $2; status = 1
+  }
+  END {
+    printf "%-58s %5s %7s %7s %7s\n", "field", "runs", "passed", "refused", "failed"
+    for (i = 1; i <= count; i++) {
+      f = order[i]; total += runs[f]; ok += passed[f]; no += refused[f]; bad += failed[f]
+      printf "%-58s %5d %7d %7d %7d\n", f, runs[f], passed[f], refused[f], failed[f]
+    }
+    printf "%-58s %5d %7d %7d %7d\n", "all", total, ok, no, bad
+    for (i = 1; i <= failures[0]; i++) print failures[i]
+    exit status
+  }'
