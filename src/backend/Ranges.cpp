@@ -1,6 +1,7 @@
 // What a stored account may hold. The database may have been damaged or edited by hand, or written by another version,
 // so each number that an operation takes as an index, a count, a cap or a term of a sum is brought into its range when
-// the account is opened, with a line in the log, and is kept so. Rows that name what the content lacks are left out.
+// the account is opened, with a line in the log, and is kept so. Rows that name what the content lacks are no operation's
+// business, and may be a later version's: they are kept as they are, and the game leaves them out.
 
 #include <fmt/format.h>
 
@@ -21,15 +22,12 @@ namespace {
 
 int Count(const auto& list) { return static_cast<int>(list.size()); }
 
-// Leaves out the entries whose key `known` turns down, and brings the others into range.
+// Brings into range the entries whose key `known` accepts.
 template <class Value>
-void KeepKnown(std::map<int, Value>& entries, std::string_view kind, const auto& known, const auto& bound) {
-  std::erase_if(entries, [&](const auto& entry) {
-    const bool lacked = !known(entry.first);
-    if (lacked) LogLeftOut(kind, entry.first);
-    return lacked;
-  });
-  for (auto& [key, value] : entries) bound(key, value);
+void KeepKnown(std::map<int, Value>& entries, const auto& known, const auto& bound) {
+  for (auto& [key, value] : entries) {
+    if (known(key)) bound(key, value);
+  }
 }
 
 // A moment that the protocol can tell. Those yet to come stand, since the clock may have been put back.
@@ -38,10 +36,10 @@ Moment KnownMoment(std::string_view what, Moment moment) { return Bounded(what, 
 template <class Setting>
 void KeepUpgrades(Visit& visit, Upgrades& upgrades, std::string_view kind, const auto& settingOf) {
   const auto known = [&](int id) { return settingOf(id) != nullptr; };
-  KeepKnown(upgrades.levels, kind, known, [&](int id, int& level) {
+  KeepKnown(upgrades.levels, known, [&](int id, int& level) {
     level = Bounded(fmt::format("The level of {} {}", kind, id), level, 0, Count(settingOf(id)->buildScienceLevels));
   });
-  KeepKnown(upgrades.running, kind, known, [&](int id, Upgrades::Work& work) {
+  KeepKnown(upgrades.running, known, [&](int id, Upgrades::Work& work) {
     const auto& levels = settingOf(id)->buildScienceLevels;
     work.level = Bounded(fmt::format("The level in work of {} {}", kind, id), work.level, 1, Count(levels));
     // The time left goes to the client as an int of seconds. No more than the level's whole time is ever left, even
@@ -75,12 +73,12 @@ void KeepInRange(Visit& visit) {
   account.campaignLevel = Bounded("campaignLevel", account.campaignLevel, 0, missions);
   account.chapter = Bounded("chapter", account.chapter, 0, Count(settings.chapters));
   KeepKnown(
-      account.difficultiesCleared, "mission", [&](int mission) { return mission >= 0 && mission < missions; },
+      account.difficultiesCleared, [&](int mission) { return mission >= 0 && mission < missions; },
       [](int mission, int& won) {
         won = Bounded(fmt::format("The difficulties won of mission {}", mission), won, 1, kDifficultyCount);
       });
   KeepKnown(
-      account.tutorialPacks, "tutorial pack", [](int pack) { return pack >= 0 && pack < kTutorialPackCount; },
+      account.tutorialPacks, [](int pack) { return pack >= 0 && pack < kTutorialPackCount; },
       [](int pack, int& done) { done = Bounded(fmt::format("Tutorial pack {}", pack), done, 1, 1); });
   account.companyPoints = Bounded("companyPoints", account.companyPoints, 0);
   account.warPoints = Bounded("warPoints", account.warPoints, 0);
@@ -93,7 +91,7 @@ void KeepInRange(Visit& visit) {
     return found == settings.achivementSetting.end() ? nullptr : *found;
   };
   KeepKnown(
-      account.achievements, "achievement", [&](int index) { return achievementOf(index) != nullptr; },
+      account.achievements, [&](int index) { return achievementOf(index) != nullptr; },
       [&](int index, AchivementData& record) {
         record.id = index;
         record.count = Bounded(fmt::format("The count of achievement {}", index), record.count, 0);
@@ -107,7 +105,7 @@ void KeepInRange(Visit& visit) {
     return id > 0 ? settings.Science(ScienceIndexOf(id)) : nullptr;
   });
   KeepKnown(
-      account.volumes, "volume", [&](int volume) { return volume >= 1 && volume <= Count(settings.volumeSettings); },
+      account.volumes, [&](int volume) { return volume >= 1 && volume <= Count(settings.volumeSettings); },
       [](int volume, int& copies) { copies = Bounded(fmt::format("The copies of volume {}", volume), copies, 0); });
 
   const std::array packs = {&settings.dailyQuestPackSettings, &settings.weekQuestPackSettings,

@@ -402,19 +402,21 @@ TEST_F(BackendTest, AnswersAnAccountWhoseMomentsAreOutOfRange) {
   }
 }
 
-TEST_F(BackendTest, LeavesOutStoredRowsThatTheContentLacks) {
+// They may be a later version's, whose content has more, and go on to the game, which leaves them out. No operation
+// reads them, so their numbers may be anything.
+TEST_F(BackendTest, KeepsStoredRowsThatTheContentLacks) {
   Store([](Json& state) {
-    state["buildings"]["levels"]["9"] = 1;
+    state["buildings"]["levels"]["9"] = -1;
     state["sciences"]["running"]["-1"] = {{"level", 1}, {"ends", 1}};
-    state["difficultiesCleared"] = {{"10", 1}, {"2", 1}};
-    state["volumes"] = {{"3", 1}, {"1", 2}};
-    state["achievements"]["8"] = {{"id", 8}, {"count", 1}, {"curLevel", 0}};
+    state["difficultiesCleared"] = {{"10", 99}, {"2", 1}};
+    state["volumes"] = {{"3", -1}, {"1", 2}};
+    state["achievements"]["8"] = {{"id", 8}, {"count", -1}, {"curLevel", 99}};
   });
-  EXPECT_EQ(Login()["achivments"], "{}");
-  EXPECT_EQ(Big("getBuildings"), R"([{"BuildingId":0,"Level":1}])"_json);
-  EXPECT_EQ(Big("getSciences"), Json::array());
-  EXPECT_EQ(Small("getCampanyProgres"), R"({"2":1})"_json);
-  EXPECT_EQ(Small("getVolumes"), R"({"1":2})"_json);
+  EXPECT_EQ(Login()["achivments"], R"({"8":{"id":8,"count":-1,"curLevel":99}})");
+  EXPECT_EQ(Big("getBuildings"), R"([{"BuildingId":0,"Level":1},{"BuildingId":9,"Level":-1}])"_json);
+  EXPECT_EQ(Big("getSciences"), R"([{"scienceId":-1,"Level":1}])"_json);
+  EXPECT_EQ(Small("getCampanyProgres"), R"({"10":99,"2":1})"_json);
+  EXPECT_EQ(Small("getVolumes"), R"({"1":2,"3":-1})"_json);
 }
 
 // Every tier taken and more: another tier taken leaves it at the last.
