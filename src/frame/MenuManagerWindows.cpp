@@ -37,7 +37,10 @@ Routine MenuManager::OpenNormalPanelCor(std::string panelName) {
 }
 
 void MenuManager::ClosePanels() {
-  closeNormalPanelsCoroutine_.Stop();
+  if (closeNormalPanelsCoroutine_) {
+    closeNormalPanelsCoroutine_.Stop();
+    FinishClosing(NormalPanels);
+  }
   closeNormalPanelsCoroutine_ = StartRoutine(Close());
 }
 

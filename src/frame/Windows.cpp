@@ -48,8 +48,22 @@ Routine CloseAndHide(Handle<Object> window, float seconds) {
   window->SetActive(false);
 }
 
+bool IsClosing(const Object& window) {
+  if (!window.ActiveInHierarchy()) return false;
+  if (const auto* group = window.Get<CanvasGroup>()) return !group->interactable;
+  const auto* animator = window.Get<Animator>();
+  return animator && !animator->Flag("enabled");
+}
+
+void FinishClosing(const WindowList& windows) {
+  for (const Handle<Object>& window : windows) {
+    if (IsClosing(*window)) window->SetActive(false);
+  }
+}
+
 bool BeginClosingShade(Object& shade, const Object& book, const WindowList& windows) {
-  if (book.ActiveInHierarchy() && FirstShown(windows)) return false;
+  const auto staying = [](const Handle<Object>& window) { return window->ActiveInHierarchy() && !IsClosing(*window); };
+  if (book.ActiveInHierarchy() && std::ranges::any_of(windows, staying)) return false;
   BeginClosing(shade);
   return true;
 }

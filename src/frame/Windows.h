@@ -32,8 +32,13 @@ void BeginClosing(Object& window);
 
 // Both steps, with so many scaled seconds between them.
 Routine CloseAndHide(Handle<Object> window, float seconds);
-// The book closes alone, and a window that it lay over keeps the shade, which keeps taps from the view beneath it.
-// Otherwise the shade begins to close. Answers whether it does.
+// Whether it is still shown but its close has begun.
+bool IsClosing(const Object& window);
+// Hides each window whose close has begun. Whatever stops a close calls it, since the close that replaces it may not
+// come to those windows, which would stay faded out and still stop touches.
+void FinishClosing(const WindowList& windows);
+// The book closes alone, and a window that it lay over keeps the shade, which keeps taps from the view beneath it; a
+// window that is closing does not. Otherwise the shade begins to close. Answers whether it does.
 bool BeginClosingShade(Object& shade, const Object& book, const WindowList& windows);
 // Activates the page of that name, and hides the others.
 void TurnToPage(const WindowList& pages, std::string_view name);

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "engine/animation/Animator.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Box.h"
@@ -63,6 +68,15 @@ TEST_F(MenuWindowsTest, AWindowThatTheBookLayOverKeepsItsShade) {
   EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
   EXPECT_FALSE(Shown("MenuTint"));
   EXPECT_TRUE(ReachFor("CastleView/MapButton").point);
+}
+
+// The book's close stops the shop's on the way, and finishes it: nothing faded is left to stop taps, and no shade.
+TEST_F(MenuWindowsTest, AWindowClosedJustBeforeTheBookOpenedEndsClosedWithItsShade) {
+  Play("tap ShopButton\nwait 1\nkey escape\nwait 0.05\ntap ProfileButton\nwait 0.05\nkey escape\nwait 1");
+  EXPECT_FALSE(Shown("Shop") || Shown("Book") || Shown("MenuTint"));
+  EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
+  const Reach fight = ReachFor("Fight");
+  EXPECT_TRUE(fight.point) << fight.obstacle;
 }
 
 TEST_F(MenuWindowsTest, OneCloseTakesAllModalsInTurnAndThenTheBlur) {
@@ -172,6 +186,15 @@ TEST_F(MenuWindowsTest, ThePlainWindowManagerStacksWindowsAndClosesThemInTurn) {
   plain.StartRoutine(plain.Close());
   game.Wait(1);
   EXPECT_TRUE(!Shown("Book") && Shown("CityHall") && Shown("MenuTint"));
+
+  // A window that is closing keeps no shade: it fades out with the book.
+  plain.StartRoutine(plain.Close());
+  game.Wait(0.1);
+  plain.OpenBookPanel("Quests");
+  plain.StartRoutine(plain.Close());
+  EXPECT_FALSE(menu().Tint->Require<Animator>().Flag("enabled"));
+  game.Wait(1);
+  EXPECT_FALSE(Shown("CityHall") || Shown("Book") || Shown("MenuTint"));
 }
 
 TEST_F(MenuWindowsTest, TheEnergyTooltipCountsDownAndHidesItself) {
@@ -209,6 +232,58 @@ TEST_F(MenuWindowsTest, EscapeClosesOnlyTheWindowInFront) {
   escape();
   EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
 }
+
+// Quick taps of windows, the book and the shade, and Escapes, a row at a time: whatever they leave open, three presses
+// of Escape close it, and the Fight button can be tapped again.
+class QuickWindowTapsTest : public MenuTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  QuickWindowTapsTest() : MenuTest({.game = {.width = GetParam().first, .height = GetParam().second}}) {}
+
+  // A button is tapped at its place, whatever lies over it: a window or its shade takes the tap, as a player's would.
+  void Step(const std::string& what) {
+    if (what == "escape") return Input::Get().PressKey(Key::escape);
+    // Below the middle of the windows, over the sea when nothing is open.
+    if (what == "shade") return game.Tap(Vec2{GetParam().first / 2.0f, GetParam().second - 12.0f});
+    game.Tap(FlipY(Box::Of(*menu().Owner().Find(what + "Button")).ScreenRect().Centre()));
+  }
+};
+
+TEST_P(QuickWindowTapsTest, EscapeClosesWhatTheyLeaveOpen) {
+  // Each tap or key is followed by the seconds that pass before the next.
+  const char* const rows[] = {
+      "Shop 1 escape 0.05 Profile 0.05 escape 0",  // the shop closing when the book opens over it, and closes
+      "Gallery 0.1 Profile 1 escape 0",            // the book over a window that is still opening
+      "Shop 0.5 escape 0 Quests 0.1 Profile 0 escape 0.2",
+      "Profile 0.3 escape 0 Profile 0 escape 0.1 Shop 0.05",
+      "Shop 0.1 Gallery 0.1 escape 0.1 Profile 0.2 shade 0",
+      "DailyReward 0.3 shade 0.05 Profile 0.05 escape 0 escape 0",
+      "Profile 0.3 Shop 0.2 escape 0.25 Gallery 0",
+      "Gallery 0.25 escape 0 Gallery 0.05 escape 0.8 Profile 0 escape 0",
+  };
+  for (const char* row : rows) {
+    SCOPED_TRACE(row);
+    ReloadMenu();
+    std::istringstream steps(row);
+    std::string what;
+    double gap = 0;
+    while (steps >> what >> gap) {
+      Step(what);
+      game.Wait(gap);
+    }
+    for (int press = 0; press < 3; ++press) {
+      Input::Get().PressKey(Key::escape);
+      game.Wait(0.8);
+    }
+    EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
+    EXPECT_FALSE(Shown("Book") || Shown("MenuTint"));
+    const Reach fight = ReachFor("Fight");
+    EXPECT_TRUE(fight.point) << fight.obstacle;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuickWindowTapsTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{720, 1280}, std::pair{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 }  // namespace
 }  // namespace wk
