@@ -77,20 +77,18 @@ std::map<int, int> KnownVolumeSlots(std::map<int, int> slots, int slotCount, con
 }
 
 std::map<int, AchivementData> KnownAchievements(const std::map<int, AchivementData>& stored, const Settings& content) {
-  std::map<int, AchivementData> achievements;
-  for (const auto& [index, record] : stored) {
-    const auto setting = std::ranges::find(content.achivementSetting, index, &AchivementSetting::index);
-    if (setting == content.achivementSetting.end()) {
-      LogLeftOut("achievement", index);
-      continue;
-    }
-    const int tiers = static_cast<int>((*setting)->levelDatas.size());
-    achievements[index] = {
-        .id = record.id,
-        .count = Bounded(fmt::format("The count of achievement {}", index), record.count, 0),
-        .curLevel = Bounded(fmt::format("The tiers taken of achievement {}", index), record.curLevel, 0, tiers)};
-  }
-  return achievements;
+  const auto settingOf = [&](int index) {
+    return std::ranges::find(content.achivementSetting, index, &AchivementSetting::index);
+  };
+  return KnownEntries(
+      stored, "achievement", [&](int index) { return settingOf(index) != content.achivementSetting.end(); },
+      [&](int index, const AchivementData& record) {
+        const int tiers = static_cast<int>((*settingOf(index))->levelDatas.size());
+        return AchivementData{
+            .id = record.id,
+            .count = Bounded(fmt::format("The count of achievement {}", index), record.count, 0),
+            .curLevel = Bounded(fmt::format("The tiers taken of achievement {}", index), record.curLevel, 0, tiers)};
+      });
 }
 
 void StartAfresh(DataManager& data) {

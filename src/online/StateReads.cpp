@@ -82,15 +82,12 @@ void ApplyCampaign(const std::string& responseText) {
   DataManager& data = *DataManager::instance;
   const auto& missions = DataManager::setting->missions;
   const int count = static_cast<int>(missions.size());
-  data.maxCompletedDifficulty.clear();
-  for (const auto& [index, cleared] : LoginManager::DeserializeDictionary(responseText)) {
-    if (index < 0 || index >= count) {
-      LogLeftOut("mission", index);
-      continue;
-    }
-    data.maxCompletedDifficulty[index] =
-        Bounded(fmt::format("the difficulties won of mission {}", index), cleared, 0, kDifficultyCount);
-  }
+  data.maxCompletedDifficulty = KnownEntries(
+      LoginManager::DeserializeDictionary(responseText), "mission",
+      [&](int index) { return index >= 0 && index < count; },
+      [](int index, int cleared) {
+        return Bounded(fmt::format("the difficulties won of mission {}", index), cleared, 0, kDifficultyCount);
+      });
   data.curMissionSetting = missions.empty() ? nullptr : missions.front();
   if (data.openAllLevels) {
     data.maxCompletedDifficulty.clear();
@@ -104,25 +101,16 @@ void ApplyCampaign(const std::string& responseText) {
 }
 
 void ApplyTutorial(const std::string& responseText) {
-  auto packs = LoginManager::DeserializeDictionary(responseText);
-  std::erase_if(packs, [](const auto& entry) {
-    const bool known = entry.first >= 0 && entry.first < kTutorialPackCount;
-    if (!known) LogLeftOut("tutorial pack", entry.first);
-    return !known;
-  });
-  DataManager::instance->tutorPackCompleted = packs;
+  DataManager::instance->tutorPackCompleted = KnownEntries(
+      LoginManager::DeserializeDictionary(responseText), "tutorial pack",
+      [](int pack) { return pack >= 0 && pack < kTutorialPackCount; }, [](int, int done) { return done; });
 }
 
 void ApplyVolumes(const std::string& responseText) {
-  OrderedMap<int, int> volumes;
-  for (const auto& [volume, copies] : LoginManager::DeserializeDictionary<OrderedMap<int, int>>(responseText)) {
-    if (!DataManager::setting->Volume(volume)) {
-      LogLeftOut("volume", volume);
-      continue;
-    }
-    volumes[volume] = Bounded(fmt::format("the copies of volume {}", volume), copies, 0);
-  }
-  DataManager::instance->volumes = volumes;
+  DataManager::instance->volumes = KnownEntries(
+      LoginManager::DeserializeDictionary<OrderedMap<int, int>>(responseText), "volume",
+      [](int volume) { return DataManager::setting->Volume(volume) != nullptr; },
+      [](int volume, int copies) { return Bounded(fmt::format("the copies of volume {}", volume), copies, 0); });
 }
 
 void ApplyEnergy(const std::string& responseText) {

@@ -18,4 +18,18 @@ std::int64_t Bounded(std::string_view what, std::int64_t value, std::int64_t lea
 // Logs that a row naming what the game lacks, such as a building that the content has no longer, is left out.
 void LogLeftOut(std::string_view kind, std::int64_t id);
 
+// The entries whose key `known` accepts, each value as `bound(key, value)` gives it; the others are left out, logged.
+template <class Map>
+Map KnownEntries(const Map& entries, std::string_view kind, const auto& known, const auto& bound) {
+  Map kept;
+  for (const auto& [key, value] : entries) {
+    if (known(key)) {
+      kept[key] = bound(key, value);
+    } else {
+      LogLeftOut(kind, key);
+    }
+  }
+  return kept;
+}
+
 }  // namespace wk
