@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/Operations.h"
+#include "online/protocol/Bounds.h"
 #include "state/config/AchivementSetting.h"
 #include "state/config/Settings.h"
 #include "state/config/TutorialPackType.h"
@@ -23,6 +24,9 @@ void SaveCampaign(Visit& visit, const CampanyProgress& request) {
 void ClearDifficulty(Visit& visit, const GetInfoP2_small& request) {
   const int mission = InRange("value1", request.value1, 0, MissionCount(visit) - 1);
   visit.account.difficultiesCleared[mission] = InRange("value2", request.value2, 1, kDifficultyCount);
+  // The client posts its campaign level next, but the account holds as much at once.
+  int& level = visit.account.campaignLevel;
+  level = std::max(level, MissionsWonInARow(visit.account.difficultiesCleared, visit.settings));
 }
 
 std::map<int, int> GetTutorial(Visit& visit, const GetInfo_small&) { return visit.account.tutorialPacks; }

@@ -39,15 +39,28 @@ void KeepUpgrades(Visit& visit, Upgrades& upgrades, std::string_view kind, const
   KeepKnown(upgrades.levels, known, [&](int id, int& level) {
     level = Bounded(fmt::format("The level of {} {}", kind, id), level, 0, Count(settingOf(id)->buildScienceLevels));
   });
-  KeepKnown(upgrades.running, known, [&](int id, Upgrades::Work& work) {
+  for (auto entry = upgrades.running.begin(); entry != upgrades.running.end();) {
+    auto& [id, work] = *entry;
+    if (!known(id)) {
+      ++entry;
+      continue;
+    }
     const auto& levels = settingOf(id)->buildScienceLevels;
-    work.level = Bounded(fmt::format("The level in work of {} {}", kind, id), work.level, 1, Count(levels));
+    const auto reached = upgrades.levels.find(id);
+    const std::optional<int> level = LevelInWork(fmt::format("The level in work of {} {}", kind, id), work.level,
+                                                 reached == upgrades.levels.end() ? 0 : reached->second, Count(levels));
+    if (!level) {
+      entry = upgrades.running.erase(entry);
+      continue;
+    }
+    work.level = *level;
     // The time left goes to the client as an int of seconds. No more than the level's whole time is ever left, even
     // when the clock has been put back.
     const std::chrono::seconds longest(UpgradeSeconds(levels[work.level - 1].upTimeHours, 1, visit.testerBuild));
     work.ends = Bounded(fmt::format("The end of the work on {} {}", kind, id), work.ends, Moment{0},
                         TicksOf(visit.now + longest));
-  });
+    ++entry;
+  }
 }
 
 }  // namespace
@@ -65,18 +78,18 @@ void KeepInRange(Visit& visit) {
   for (std::size_t place = 0; place < account.resources.size(); ++place) {
     account.resources[place] = Bounded(fmt::format("resources[{}]", place), account.resources[place], 0);
   }
-  account.energyCap = Bounded("energyCap", account.energyCap, 0);
+  account.energyCap = EnergyCap("energyCap", account.energyCap, settings);
   account.energy = Bounded("energy", account.energy, 0);
   account.lastEnergyTick = KnownMoment("lastEnergyTick", account.lastEnergyTick);
 
   const int missions = Count(settings.missions);
-  account.campaignLevel = Bounded("campaignLevel", account.campaignLevel, 0, missions);
-  account.chapter = Bounded("chapter", account.chapter, 0, Count(settings.chapters));
   KeepKnown(
       account.difficultiesCleared, [&](int mission) { return mission >= 0 && mission < missions; },
       [](int mission, int& won) {
         won = Bounded(fmt::format("The difficulties won of mission {}", mission), won, 1, kDifficultyCount);
       });
+  account.campaignLevel = CampaignLevel("campaignLevel", account.campaignLevel, account.difficultiesCleared, settings);
+  account.chapter = Bounded("chapter", account.chapter, 0, Count(settings.chapters));
   KeepKnown(
       account.tutorialPacks, [](int pack) { return pack >= 0 && pack < kTutorialPackCount; },
       [](int pack, int& done) { done = Bounded(fmt::format("Tutorial pack {}", pack), done, 1, 1); });

@@ -202,8 +202,6 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   const bool hasSettings = menu.loginInfo.size() >= kShortestSettingsText;
   const SettingData defaults{.language = LocalizationManager::GetSystemLang()};
   const SettingData settings = hasSettings ? ReadSettings(menu.loginInfo, defaults) : defaults;
-  const int maxCompletedLevel =
-      LocalLevel("curren_level", menu.curren_level, static_cast<int>(content.missions.size()));
 
   const bool newAccount = menu.loginName.empty();
   if (newAccount) {
@@ -220,8 +218,7 @@ void LoginManager::SetPlayerData(const std::string& answer) {
   player.frameID = frameID;
   player.nickName = newAccount ? fmt::format("Player{}", Random::Range(0, kNicknameNumbers)) : menu.loginName;
 
-  data.maxCompletedLevel = maxCompletedLevel;
-  data.maxEnergy = Bounded("energyCup", menu.energyCup, 0);
+  data.maxEnergy = EnergyCap("energyCup", menu.energyCup, content);
   data.curEnergy = Bounded("energy", menu.energy, 0);
   data.volumeSlots = volumeSlots;
   data.rewardGalleryReceived =

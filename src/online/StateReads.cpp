@@ -55,6 +55,10 @@ const ScienceSetting* SettingOf(const auto& row) requires requires { row.science
 
 int LevelCount(const auto& setting) { return static_cast<int>(setting.buildScienceLevels.size()); }
 
+// The backend counts levels from 1, with 0 for none, and the game from 0, with -1 for none. A level beyond the `levels`
+// that there are is taken as the top one, and one below none as none.
+int LocalLevel(std::string_view what, int serverLevel, int levels) { return Bounded(what, serverLevel, 0, levels) - 1; }
+
 void ApplyExperience(const std::string& responseText) {
   const auto experience = ReadRecord<CurrentExperience>(responseText);
   DataManager& data = *DataManager::instance;
@@ -88,6 +92,9 @@ void ApplyCampaign(const std::string& responseText) {
       [](int index, int cleared) {
         return Bounded(fmt::format("the difficulties won of mission {}", index), cleared, 0, kDifficultyCount);
       });
+  // The level came with the login's answer. It is read here, where the missions won that bound it are known.
+  const int level = LoginManager::instance->mainMenuData.curren_level;
+  data.maxCompletedLevel = CampaignLevel("curren_level", level, data.maxCompletedDifficulty, *DataManager::setting) - 1;
   data.curMissionSetting = missions.empty() ? nullptr : missions.front();
   if (data.openAllLevels) {
     data.maxCompletedDifficulty.clear();
@@ -117,7 +124,7 @@ void ApplyEnergy(const std::string& responseText) {
   const auto energy = ReadRecord<CurrentEnergy>(responseText);
   constexpr int kLongestWait = std::chrono::milliseconds(kEnergyPointPeriod).count();
   const int toNextTick = Bounded("toNextTick", energy.toNextTick, 0, kLongestWait);
-  DataManager::instance->maxEnergy = Bounded("PlayerEnergyCap", energy.PlayerEnergyCap, 0);
+  DataManager::instance->maxEnergy = EnergyCap("PlayerEnergyCap", energy.PlayerEnergyCap, *DataManager::setting);
   DataManager::instance->curEnergy = Bounded("PlayerEnergy", energy.PlayerEnergy, 0);
   EnergyManager::instance->secondsToNextAddEnergy = toNextTick;
   EventManager::OnChangeEnergy.Raise();
@@ -164,11 +171,14 @@ LoginManager::Callback ApplyTimers(WorkSlots<Setting> UpgradeTimers::*member) {
       const Setting* known = SettingOf(row);
       if (!known) continue;
       const Setting& setting = *known;
-      const int level =
-          Bounded(fmt::format("the level in work of {}", setting.itemName), row.level, 0, LevelCount(setting));
+      // As the backend counts levels.
+      const int reached = data.Level(setting) + 1;
       // Our countdown may have ended a moment before the backend's.
-      const bool gained = level > 0 && data.Level(setting) >= level - 1;
-      if (gained) continue;
+      if (row.level > 0 && row.level == reached) continue;
+      if (!LevelInWork(fmt::format("the level in work of {}", setting.itemName), row.level, reached,
+                       LevelCount(setting))) {
+        continue;
+      }
       TimerManager::instance->StartTimer(setting.itemName,
                                          Bounded(fmt::format("the time left of {}", setting.itemName), row.time, 0));
       slots.Occupy(setting);
@@ -220,8 +230,6 @@ void QueueScienceTimers(LoginManager& login) {
 }
 
 }  // namespace
-
-int LocalLevel(std::string_view what, int serverLevel, int levels) { return Bounded(what, serverLevel, 0, levels) - 1; }
 
 void QueueStateReads(LoginManager& login) {
   const GetInfo_small small{login.PlayerId()};

@@ -10,6 +10,7 @@
 #include "engine/storage/Files.h"
 #include "online/protocol/DateTime.h"
 #include "online/protocol/Endpoints.h"
+#include "support/LogCapture.h"
 #include "support/SmallSettings.h"
 #include "support/TemporaryFolder.h"
 
@@ -329,7 +330,8 @@ TEST_F(BackendTest, BringsEachStoredNumberIntoItsRange) {
       {"/dailyReward/card", 0, 5, login("/everyday")},
       {"/resources/0", 0, kTop, small("getResources", "/res/0")},
       {"/resources/10", 0, kTop, small("getResources", "/res/10")},
-      {"/energyCap", 0, kTop, small("getEnergy", "/PlayerEnergyCap")},
+      // A new account's, 20.
+      {"/energyCap", 20, kTop, small("getEnergy", "/PlayerEnergyCap")},
       // Restoring energy brings it down to the cap, 20.
       {"/energy", 0, 20, small("getEnergy", "/PlayerEnergy")},
       {"/companyPoints", 0, kTop, small("getExperience", "/company")},
@@ -343,7 +345,8 @@ TEST_F(BackendTest, BringsEachStoredNumberIntoItsRange) {
        [this] { return Json::parse(Login()["achivments"].get<std::string>())["7"]["curLevel"]; }},
       {"/buildings/levels/0", 0, 3, big("getBuildings", "/0/Level")},
       {"/sciences/levels/5", 0, 2, big("getSciences", "/0/Level")},
-      {"/buildings/running/4/level", 1, 3, big("getBuildingTimers", "/0/level")},
+      // The forge has no level yet, so a work on it is for the first.
+      {"/buildings/running/4/level", 1, 1, big("getBuildingTimers", "/0/level")},
       {"/quests/0/won", 0, 2, big("getPlayerDailyQuest", "/dailyQuest")},
   };
   Json original;
@@ -367,6 +370,82 @@ TEST_F(BackendTest, BringsEachStoredNumberIntoItsRange) {
       EXPECT_EQ(read(), std::clamp(value, least, most));
       EXPECT_EQ(Login()["loginName"], name);
     }
+  }
+}
+
+// A work is always for the level after the one reached: one stored for another level is taken as that one, and one at
+// the top is dropped. So finishing a work never lowers a level.
+TEST_F(BackendTest, TakesEachStoredWorkForTheLevelAfterTheOneReached) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kNone = 0;
+  const struct {
+    const char* kind;
+    int id, reached, stored;
+    int work;  // the level in work, or kNone
+  } cases[] = {
+      // The hall has three levels.
+      {"buildings", 0, 2, -1, 3},
+      {"buildings", 0, 2, 0, 3},
+      {"buildings", 0, 2, 1, 3},
+      {"buildings", 0, 2, 2, 3},
+      {"buildings", 0, 2, 3, 3},
+      {"buildings", 0, 2, 4, 3},
+      {"buildings", 0, 2, kLeast, 3},
+      {"buildings", 0, 1, 3, 2},
+      {"buildings", 0, 0, -1, 1},
+      {"buildings", 0, 3, -1, kNone},
+      {"buildings", 0, 3, 3, kNone},
+      {"buildings", 0, 3, 4, kNone},
+      // The aim has two.
+      {"sciences", 5, 1, -1, 2},
+      {"sciences", 5, 1, 1, 2},
+      {"sciences", 5, 2, 2, kNone},
+  };
+  for (const auto& [kind, id, reached, stored, work] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} at {} in work to {}", kind, id, reached, stored));
+    const bool building = std::string_view(kind) == "buildings";
+    Store([&](Json& state) {
+      const std::string key = std::to_string(id);
+      state[kind]["levels"][key] = reached;
+      const auto ends = TicksOf(std::chrono::floor<Ticks>(now.load()) + 1s);
+      state[kind]["running"] = {{key, {{"level", stored}, {"ends", ends}}}};
+    });
+    const LogCapture log;
+    const Json timers = Big(building ? "getBuildingTimers" : "getScienceTimer");
+    EXPECT_EQ(timers.empty() ? kNone : timers[0]["level"].get<int>(), work);
+    EXPECT_EQ(log.Contains("the work is dropped"), work == kNone);
+    Skip(2s);
+    EXPECT_EQ(Big(building ? "getBuildings" : "getSciences")[0]["Level"], work == kNone ? reached : work);
+  }
+}
+
+// The least of a stored number is the least that the game gives: a new account's energy cap, 20, and as many missions
+// as are won in a row from the first.
+TEST_F(BackendTest, TakesNoStoredNumberBelowWhatTheGameGives) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const struct {
+    const char* stored;
+    int value, taken;
+  } cases[] = {
+      {"/energyCap", kLeast, 20}, {"/energyCap", -1, 20},        {"/energyCap", 0, 20},     {"/energyCap", 19, 20},
+      {"/energyCap", 21, 21},     {"/campaignLevel", kLeast, 3}, {"/campaignLevel", -1, 3}, {"/campaignLevel", 0, 3},
+      {"/campaignLevel", 2, 3},   {"/campaignLevel", 3, 3},      {"/campaignLevel", 5, 5},  {"/campaignLevel", 11, 10},
+  };
+  // A win counts at once, before the client posts its level, so that no sound account is ever brought up to it.
+  {
+    const LogCapture log;
+    Small("addCampanyProgres", R"("value1":0,"value2":1)");
+    EXPECT_EQ(Login()["curren_level"], 1);
+    EXPECT_FALSE(log.Contains("campaignLevel"));
+  }
+  // Missions 0 to 2 are won, and 4.
+  Store([](Json& state) { state["difficultiesCleared"] = {{"0", 1}, {"1", 3}, {"2", 2}, {"4", 1}}; });
+  for (const auto& [stored, value, taken] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", stored, value));
+    Store([&](Json& state) { state[Json::json_pointer(stored)] = value; });
+    const Json login = Login();
+    EXPECT_EQ(std::string_view(stored) == "/energyCap" ? Small("getEnergy")["PlayerEnergyCap"] : login["curren_level"],
+              taken);
   }
 }
 

@@ -300,7 +300,8 @@ TEST_F(LoginProtocolTest, BringsEachNumberOfAnAnswerIntoItsRange) {
     std::function<int()> read;
     int offset = 0;  // from the server's count to the game's
   } fields[] = {
-      {"/api/login", at("/curren_level"), 0, 10, [] { return Player().maxCompletedLevel; }, -1},
+      // The first mission is won.
+      {"/api/login", at("/curren_level"), 1, 10, [] { return Player().maxCompletedLevel; }, -1},
       {"/api/login", at("/rewardLevel"), 0, 5, [] { return Player().rewardGalleryReceived; }},
       {"/api/login", at("/everyday"), 0, 5, [] { return Player().dailyRewardDay; }},
       {"/api/login", at("/achivments", "/7/count"), 0, kTop, [] { return Player().achivementDatas.at(7).count; }},
@@ -312,7 +313,8 @@ TEST_F(LoginProtocolTest, BringsEachNumberOfAnAnswerIntoItsRange) {
       {"/api/getResources", at("/res/10"), 0, kTop, [] { return Player().resources.drawing; }},
       {"/api/getCampanyProgres", at("/8"), 0, 3, [] { return Player().maxCompletedDifficulty.at(8); }},
       {"/api/getVolumes", at("/2"), 0, kTop, [] { return Player().volumes.at(2); }},
-      {"/api/getEnergy", at("/PlayerEnergyCap"), 0, kTop, [] { return Player().maxEnergy; }},
+      // A new account's.
+      {"/api/getEnergy", at("/PlayerEnergyCap"), 20, kTop, [] { return Player().maxEnergy; }},
       {"/api/getEnergy", at("/PlayerEnergy"), 0, kTop, [] { return Player().curEnergy; }},
       {"/api/getEnergy", at("/toNextTick"), 0, 1'200'000,
        [] { return EnergyManager::instance->secondsToNextAddEnergy; }},
@@ -343,6 +345,78 @@ TEST_F(LoginProtocolTest, BringsEachNumberOfAnAnswerIntoItsRange) {
       EXPECT_EQ(said, expected != value);
     }
   }
+}
+
+// The least of a number is the least that the game gives: a new account's energy cap, 20, and as many missions as are
+// won in a row from the first.
+TEST_F(LoginProtocolTest, TakesNoNumberBelowWhatTheGameGives) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const struct {
+    const char* path;
+    const char* pointer;
+    int value, taken;
+    std::function<int()> read;
+  } cases[] = {
+      {"/api/getEnergy", "/PlayerEnergyCap", kLeast, 20, [] { return Player().maxEnergy; }},
+      {"/api/getEnergy", "/PlayerEnergyCap", -1, 20, [] { return Player().maxEnergy; }},
+      {"/api/getEnergy", "/PlayerEnergyCap", 0, 20, [] { return Player().maxEnergy; }},
+      {"/api/getEnergy", "/PlayerEnergyCap", 19, 20, [] { return Player().maxEnergy; }},
+      {"/api/getEnergy", "/PlayerEnergyCap", 21, 21, [] { return Player().maxEnergy; }},
+      {"/api/login", "/curren_level", kLeast, 3, [] { return Player().maxCompletedLevel + 1; }},
+      {"/api/login", "/curren_level", -1, 3, [] { return Player().maxCompletedLevel + 1; }},
+      {"/api/login", "/curren_level", 0, 3, [] { return Player().maxCompletedLevel + 1; }},
+      {"/api/login", "/curren_level", 2, 3, [] { return Player().maxCompletedLevel + 1; }},
+      {"/api/login", "/curren_level", 3, 3, [] { return Player().maxCompletedLevel + 1; }},
+      {"/api/login", "/curren_level", 5, 5, [] { return Player().maxCompletedLevel + 1; }},
+      {"/api/login", "/curren_level", 11, 10, [] { return Player().maxCompletedLevel + 1; }},
+  };
+  for (const auto& [path, pointer, value, taken, read] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", pointer, value));
+    nlohmann::json answer = nlohmann::json::parse(kAnswers.at(path));
+    answer[nlohmann::json::json_pointer(pointer)] = value;
+    mishaps[path] = {{answer.dump()}};
+    // Missions 0 to 2 are won, and 4; 9 is not.
+    mishaps["/api/getCampanyProgres"] = {{R"({"0":1,"1":3,"2":2,"4":1,"9":0})"}};
+    Launch();
+    ASSERT_TRUE(Login().loggedIn);
+    EXPECT_EQ(read(), taken);
+  }
+}
+
+// A work is always for the level after the one reached: one for another level is taken as that one, and at the top
+// there is none. So finishing a work never lowers a level, nor raises one past the top.
+TEST_F(LoginProtocolTest, TakesEachWorkForTheLevelAfterTheOneReached) {
+  const struct {
+    int reached, inWork;
+    bool works;
+  } cases[] = {
+      // The hall has three levels.
+      {2, -1, true},
+      {2, 0, true},
+      {2, 1, true},
+      {2, 3, true},
+      {2, 4, true},
+      {2, std::numeric_limits<int>::min(), true},
+      {0, -1, true},
+      // Our own countdown may have ended a moment before the backend's.
+      {2, 2, false},
+      // At the top there is no work.
+      {3, 0, false},
+      {3, -1, false},
+      {3, 3, false},
+      {3, 4, false},
+  };
+  for (const auto& [reached, inWork, works] : cases) {
+    SCOPED_TRACE(fmt::format("at {} in work to {}", reached, inWork));
+    mishaps["/api/getBuildings"] = {{fmt::format(R"([{{"BuildingId":0,"Level":{}}}])", reached)}};
+    mishaps["/api/getBuildingTimers"] = {{fmt::format(R"([{{"BuildingId":0,"level":{},"time":1}}])", inWork)}};
+    Launch();
+    ASSERT_TRUE(Login().loggedIn);
+    EXPECT_EQ(UpgradeTimers::instance->buildingTimers.Holds(*settings.Building(0)), works);
+    RunFor(3);
+    EXPECT_EQ(Player().BuildingLevel(0), reached - 1 + works);
+  }
+  EXPECT_TRUE(log.Contains("the level in work of hall is 0, and the work is dropped: level 3 is the top"));
 }
 
 // What a newer version, or another server, knows of: the rest of the answer is read all the same.
