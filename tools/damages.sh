@@ -2,10 +2,10 @@
 # Damages the preferences of an account one byte at a time, with device-id lost, and starts the game on each: a flip
 # changes the lowest bit of the byte, a cut ends the file just before it. A start passes when it logs in to the same
 # account and writes its identity back to device-id. The identity and its key `device_ID` are all that the game has
-# left to find the account by, so a damage to them may lose it; every other damage must not, nor any cut after the
-# identity. Prints a table of the damages by where they fall, and below it, for each start that lost the account where
-# it must not, the command that repeats it and what the start gave.
-#   tools/damages.sh [flip|cut] [OFFSET...]    both kinds at every offset without them
+# left to find the account by, so a damage to them may begin a new account; every other damage must not, nor any cut
+# after the identity, and every start must work. Prints a table of the damages by where they fall, and below it, for
+# each start that failed where it must not, the command that repeats it and what the start gave.
+#   tools/damages.sh [flip|cut] [OFFSET...]  both kinds at every offset without them
 #     PLAYTEST=build/sanitize/bin/playtest picks another build
 #     JOBS=N                               runs N at a time; as many as there are cores without it
 set -uo pipefail
@@ -74,7 +74,7 @@ for kind in "${kinds[@]}"; do printf "$kind %s\n" "${offsets[@]}"; done |
   $2 == "PASS" { kept[region]++ }
   $2 == "FAIL" {
     lost[region]++
-    if (region !~ /in the identity|in its key|before the identity ends/) {
+    if (region !~ /in the identity|in its key|before the identity ends/ || $3 !~ /^account/) {
       failures[++failures[0]] = "tools/damages.sh " kind " " at ": " $3; status = 1
     }
   }
