@@ -1,5 +1,9 @@
 #include "state/DataSaver.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/records/Json.h"
 #include "engine/storage/DataFolder.h"
@@ -14,6 +18,24 @@ WK_RECORD(Data, isFirstStartComplete, loggedInData, curSeason, spellData, dayPas
 namespace {
 
 constexpr const char* kSaveKey = "dataSave";
+
+// The save is JSON held in the JSON of the preferences, so its identity follows its key after quotes and a colon,
+// escaped or not and maybe spaced by a hand, any of which a damage may have changed. Whatever else the copy holds may
+// be the damage and is not read: the identity is the first run of exactly 32 hexadecimal digits that begins within a
+// few bytes of its key, even at the very end of a cut copy.
+std::string IdentityAfterItsKey(std::string_view bytes) {
+  constexpr std::string_view kKey = "device_ID", kDigits = "0123456789abcdef";
+  constexpr std::size_t kLength = 32, kMostBetween = 12;
+  for (std::size_t key = bytes.find(kKey); key != bytes.npos; key = bytes.find(kKey, key + 1)) {
+    const std::size_t after = key + kKey.size();
+    for (std::size_t digits = bytes.find_first_of(kDigits, after); digits <= after + kMostBetween;) {
+      const std::size_t end = std::min(bytes.find_first_not_of(kDigits, digits), bytes.size());
+      if (end - digits == kLength) return std::string(bytes.substr(digits, kLength));
+      digits = bytes.find_first_of(kDigits, end);
+    }
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -37,21 +59,17 @@ Data DataSaver::Load() const {
   try {
     return ReadJson<Data>(text);
   } catch (const RecordError& error) {
-    Log::Error("Reading the save failed ({}), create new empty data", error.what());
+    // Whatever the reason, the identity in it may still be whole, and the copy is searched for it as damaged
+    // preferences are.
+    const std::filesystem::path aside = Preferences::Get().KeepFileAsideAsDamaged();
+    Log::Error("Reading the save failed ({}), create new empty data{}", error.what(),
+               aside.empty() ? "" : fmt::format(". The preferences were kept as {}", aside.string()));
     Preferences::Get().DeleteAll();
     return {};
   }
 }
 
-std::string DataSaver::IdentityInDamagedSave() {
-  const std::string text = Preferences::Get().DamagedText(kSaveKey);
-  if (text.empty()) return "";
-  try {
-    return ReadJson<Data>(text).loggedInData.device_ID;
-  } catch (const RecordError&) {
-    return "";
-  }
-}
+std::string DataSaver::IdentityInDamagedSave() { return IdentityAfterItsKey(Preferences::Get().DamagedCopy()); }
 
 void DataSaver::ClearSave(const std::string& fileName) {
   Preferences::Get().DeleteAll();

@@ -10,9 +10,10 @@ class DataSaver : public Component {
  public:
   // Flushes the whole store.
   void Save(const Data& data) const;
-  // A record that cannot be read is discarded together with every other key.
+  // A record that cannot be read is discarded together with every other key, once the preferences that held it are kept
+  // aside as damaged ones are.
   Data Load() const;
-  // The device identity in the record of preferences that were found damaged, unchecked; empty when none can be read.
+  // The device identity that stands whole in the copy of preferences that were found damaged, or empty.
   static std::string IdentityInDamagedSave();
   // Wipes the store, and the file that older versions kept under this name.
   static void ClearSave(const std::string& fileName);

@@ -271,6 +271,74 @@ TEST_F(BadFilesTest, AnIdentityThatDamagedPreferencesStillHoldFindsTheAccountWhe
   }
 }
 
+// Whatever else a damage has changed, an identity that stands whole after its key finds the account, and so does a
+// device-id that an editor or a shell wrote in its own way. A sound device-id that holds another identity still wins.
+TEST_F(BadFilesTest, TheIdentityIsFoundWhereverItStandsWholeAndHoweverDeviceIdIsWritten) {
+  const std::string identity = Bytes("device-id"), preferences = Bytes("preferences"), other = RandomToken();
+  const std::size_t end = preferences.find(identity) + identity.size(), save = preferences.find(R"("dataSave")");
+  const auto Flipped = [&](std::size_t at) {
+    std::string bytes = preferences;
+    bytes[at] ^= 1;
+    return bytes;
+  };
+  const auto CutInTheLastLine = [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 10); };
+  // What a hand leaves that reads as preferences but not as a save.
+  auto edited = nlohmann::json::parse(preferences);
+  edited.erase("#digest");
+  edited["dataSave"] = Replaced(edited["dataSave"].get<std::string>(), "true", "yes");
+  const auto Utf16 = [](const std::string& text, bool little) {
+    std::string bytes = little ? "\xff\xfe" : "\xfe\xff";
+    for (const char letter : text) bytes += little ? std::string{letter, '\0'} : std::string{'\0', letter};
+    return bytes;
+  };
+  const struct {
+    const char* damage;
+    std::optional<std::string> preferences, deviceId;
+    std::string wins;
+  } damages[] = {
+      {"the preferences cut just after the identity", preferences.substr(0, end), std::nullopt, identity},
+      {"a byte of the save's key changed", Flipped(save + 5), std::nullopt, identity},
+      {"a byte between the identity's key and it changed", Flipped(end - identity.size() - 3), std::nullopt, identity},
+      {"the byte after the identity changed", Flipped(end), std::nullopt, identity},
+      {"blanks at the ends of the lines, and the last cut", CutInTheLastLine(Replaced(preferences, "\n", " \t\n")),
+       std::nullopt, identity},
+      {"lines ended by a carriage return alone, and the last cut", CutInTheLastLine(Replaced(preferences, "\n", "\r")),
+       std::nullopt, identity},
+      {"a save edited by hand that no longer reads", edited.dump(2), std::nullopt, identity},
+      {"a save edited by hand that no longer reads, device-id sound", edited.dump(2), identity, identity},
+      {"device-id with a byte-order mark and a Windows line end, the preferences gone", std::nullopt,
+       "\xef\xbb\xbf" + identity + "\r\n", identity},
+      {"device-id in UTF-16 LE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", true), identity},
+      {"device-id in UTF-16 BE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", false), identity},
+      {"device-id holding another identity, the preferences cut", preferences.substr(0, end), other, other},
+  };
+  for (const auto& [damage, damagedPreferences, deviceId, wins] : damages) {
+    SCOPED_TRACE(damage);
+    for (const char* file : {"preferences", "device-id", "preferences.damaged", "device-id.damaged"}) {
+      fs::remove(folder / file);
+    }
+    if (damagedPreferences) WriteFileAtomically(folder / "preferences", *damagedPreferences);
+    if (deviceId) WriteFileAtomically(folder / "device-id", *deviceId);
+
+    game.Restart();
+    if (!game.Running()) {
+      ADD_FAILURE() << "The start was refused: " << Platform::Get().LastError();
+      continue;
+    }
+    game.UntilReady();
+    EXPECT_EQ(DataManager::data.loggedInData.device_ID, wins);
+    EXPECT_EQ(DataManager::instance->resources.coins == kCoins, wins == identity);
+    game.Quit();
+    // A device-id that was read stays as it was written.
+    EXPECT_EQ(Bytes("device-id"), deviceId.value_or(wins));
+    EXPECT_THAT(Bytes("preferences"), HasSubstr(wins));
+    EXPECT_EQ(ReadFileIfPresent(folder / "preferences.damaged"), damagedPreferences);
+  }
+  WriteFileAtomically(folder / "preferences", preferences);
+  WriteFileAtomically(folder / "device-id", identity);
+  ExpectTheOldAccount();
+}
+
 // A start may stop anywhere on its way to the login: the game killed, the power cut, the database refused. Whatever it
 // has written by then, the next one finds the account that the damaged preferences held, and makes up no other.
 TEST_F(BadFilesTest, AStartThatStopsBeforeItsLoginLeavesTheNextTheAccountThatDamagedPreferencesHeld) {

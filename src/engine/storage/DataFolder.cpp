@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utf8cpp/utf8.h>
+
 #include <cstdlib>
 
 #include "engine/storage/Digest.h"
@@ -25,6 +27,25 @@ std::string WithoutBlanks(const std::string& text) {
   return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
+// An editor may have saved the file behind a byte-order mark, and a shell may have written it as UTF-16. Bytes that are
+// no such text are handed back as they are.
+std::string AsUtf8(const std::string& bytes) {
+  constexpr std::string_view kUtf8Mark = "\xef\xbb\xbf", kLittleEndianMark = "\xff\xfe", kBigEndianMark = "\xfe\xff";
+  if (bytes.starts_with(kUtf8Mark)) return bytes.substr(kUtf8Mark.size());
+  const bool little = bytes.starts_with(kLittleEndianMark);
+  if ((!little && !bytes.starts_with(kBigEndianMark)) || bytes.size() % 2 != 0) return bytes;
+  std::u16string units;
+  for (std::size_t at = 2; at < bytes.size(); at += 2) {
+    const auto first = static_cast<unsigned char>(bytes[at]), second = static_cast<unsigned char>(bytes[at + 1]);
+    units.push_back(static_cast<char16_t>(little ? first | second << 8 : first << 8 | second));
+  }
+  try {
+    return utf8::utf16to8(units);
+  } catch (const utf8::exception&) {
+    return bytes;
+  }
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& path) : path_(Made(path)), lock_(path / "lock") {
@@ -43,7 +64,7 @@ void DataFolder::ReadOrMakeIdentifier() {
   }
   // Making a fresh one in its place would quietly put a new account in the place of the player's own. So it stays,
   // until whoever holds another copy restores it.
-  if (const std::string identifier = WithoutBlanks(*stored); IsDigest(identifier)) {
+  if (const std::string identifier = WithoutBlanks(AsUtf8(*stored)); IsDigest(identifier)) {
     deviceIdentifier_ = identifier;
   } else {
     damagedCopy_ = KeepAside(IdentifierFile(), *stored, "damaged");

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/storage/Digest.h"
 #include "engine/storage/Files.h"
@@ -21,31 +20,14 @@ std::string TextOf(const nlohmann::json& stored) {
 
 constexpr std::string_view kDamagedCopy = "damaged";
 
-// The file holds one value a line, so a line that reads on its own outlives damage to the others. An editor may have
-// ended the lines with a carriage return.
-std::map<std::string, std::string> TextsOnWholeLines(const std::string& damaged) {
-  std::map<std::string, std::string> texts;
-  std::istringstream lines(damaged);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    if (line.ends_with(',')) line.pop_back();
-    const auto entry = nlohmann::json::parse("{" + line + "}", nullptr, false);
-    if (!entry.is_object()) continue;
-    for (const auto& [key, value] : entry.items()) {
-      if (value.is_string()) texts.emplace(key, value.get<std::string>());
-    }
-  }
-  return texts;
-}
-
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   const std::optional<std::string> text = ReadFileIfPresent(file_);
-  if (!text) damagedTexts_.emplace();
+  if (!text) damagedCopy_.emplace();
   if (!text || Parse(*text)) return;
 
-  damagedTexts_ = TextsOnWholeLines(*text);
+  damagedCopy_ = *text;
   const std::filesystem::path aside = KeepAside(file_, *text, kDamagedCopy);
   recovery_ = fmt::format("{} is damaged. It was kept as {}, and the preferences start afresh.", file_.string(),
                           aside.string());
@@ -66,14 +48,20 @@ std::filesystem::path Preferences::KeepFileAside(std::string_view why) const {
   return text ? KeepAside(file_, *text, why) : std::filesystem::path();
 }
 
-std::string Preferences::DamagedText(const std::string& key) const {
-  if (!damagedTexts_) {
+std::filesystem::path Preferences::KeepFileAsideAsDamaged() {
+  const std::optional<std::string> text = file_.empty() ? std::nullopt : ReadFileIfPresent(file_);
+  if (!text) return {};
+  damagedCopy_ = *text;
+  return KeepAside(file_, *text, kDamagedCopy);
+}
+
+const std::string& Preferences::DamagedCopy() const {
+  if (!damagedCopy_) {
     std::optional<std::string> aside;
     if (!file_.empty()) aside = ReadFileIfPresent(fmt::format("{}.{}", file_.string(), kDamagedCopy));
-    damagedTexts_ = aside ? TextsOnWholeLines(*aside) : std::map<std::string, std::string>();
+    damagedCopy_ = aside.value_or("");
   }
-  const auto found = damagedTexts_->find(key);
-  return found == damagedTexts_->end() ? "" : found->second;
+  return *damagedCopy_;
 }
 
 bool Preferences::Parse(const std::string& text) {

@@ -49,15 +49,18 @@ class Preferences : public Service<Preferences> {
 
   // What was done about a damaged file, or empty.
   const std::string& Recovery() const { return recovery_; }
-  // The text that the file held under the key on a line that is whole when it was last found damaged, or empty. That is
-  // this start's damage or else the copy that an earlier start kept aside, since a start that stopped before its work
-  // was done may have left that copy the only trace of a value. A missing file is a new beginning, and has none.
-  // Nothing else of a damaged file is used, since any value in it may be the damage: only its reader can judge one.
-  std::string DamagedText(const std::string& key) const;
+  // The bytes that the file held when it was last found damaged, or empty. That is this start's damage or else the copy
+  // that an earlier start kept aside, since a start that stopped before its work was done may have left that copy the
+  // only trace of a value. A missing file is a new beginning, and has none. No value is read from them, since any may
+  // be the damage: only the reader of a value can tell where in them it still stands whole.
+  const std::string& DamagedCopy() const;
 
   // Keeps the file as it now is on the disk beside it (see KeepAside), before a change that should not be the only
   // trace of what was there. Returns where, or nothing when there is no such file.
   std::filesystem::path KeepFileAside(std::string_view why) const;
+  // Keeps the file aside as a damaged one, for a value in it that its reader cannot read though the file itself reads,
+  // and hands it back as the DamagedCopy from now on. Returns where, or nothing when there is no such file.
+  std::filesystem::path KeepFileAsideAsDamaged();
 
  private:
   using Value = std::variant<int, std::string>;
@@ -70,7 +73,7 @@ class Preferences : public Service<Preferences> {
   bool changed_ = false;
   std::string recovery_;
   // Read from the copy kept aside only when asked for.
-  mutable std::optional<std::map<std::string, std::string>> damagedTexts_;
+  mutable std::optional<std::string> damagedCopy_;
 };
 
 }  // namespace wk

@@ -44,10 +44,9 @@ TEST(Preferences, SetsADamagedFileAside) {
   }
 }
 
-// Only the reader of a value can tell whether a damaged file kept it sound, so it is handed back as text, and only from
-// a line that is whole on its own. A later start still finds it in the copy that was kept aside, unless the file is
-// gone.
-TEST(Preferences, HandsBackTheTextsOnTheWholeLinesOfADamagedFile) {
+// Only the reader of a value can tell where in a damaged file it still stands whole, so the file's bytes are handed
+// back as they were. A later start still finds them in the copy that was kept aside, unless the file is gone.
+TEST(Preferences, HandsBackTheBytesOfADamagedFile) {
   TemporaryFolder folder;
   const fs::path file = folder / "preferences";
   {
@@ -57,7 +56,7 @@ TEST(Preferences, HandsBackTheTextsOnTheWholeLinesOfADamagedFile) {
     preferences.SetInt("c", 3);
   }
   const std::string whole = ReadFileIfPresent(file).value();
-  EXPECT_EQ(Preferences(file).DamagedText("a"), "");
+  EXPECT_EQ(Preferences(file).DamagedCopy(), "");
   const auto Replaced = [](std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size())
       text.replace(at, from.size(), to);
@@ -66,27 +65,42 @@ TEST(Preferences, HandsBackTheTextsOnTheWholeLinesOfADamagedFile) {
 
   std::string changed = whole;
   changed.replace(changed.find("first"), 5, "frost");
-  const std::tuple<std::string, std::string, std::string> damages[] = {
-      {changed, "frost", "second, \"quoted\""},
-      {whole.substr(0, whole.find("second")), "first", ""},
-      {Replaced(whole.substr(0, whole.find("\"c\"")), "\n", "\r\n"), "first", "second, \"quoted\""},
-      {whole.substr(0, whole.find("\"a\"")), "", ""},
-      {std::string("\xc3\0\n\"a\": \"\xff\"\n\x7f", 13), "", ""},
+  const std::string damages[] = {
+      changed,
+      whole.substr(0, whole.find("second")),
+      Replaced(whole.substr(0, whole.find("\"c\"")), "\n", "\r\n"),
+      whole.substr(0, whole.find("\"a\"")),
+      std::string("\xc3\0\n\"a\": \"\xff\"\n\x7f", 13),
   };
-  for (const auto& [damaged, a, b] : damages) {
+  for (const std::string& damaged : damages) {
     SCOPED_TRACE(damaged);
     WriteFileAtomically(file, damaged);
     {
       const Preferences preferences(file);
       EXPECT_FALSE(preferences.Has("a"));
-      EXPECT_EQ(preferences.DamagedText("a"), a);
-      EXPECT_EQ(preferences.DamagedText("b"), b);
-      EXPECT_EQ(preferences.DamagedText("c"), "");
+      EXPECT_EQ(preferences.DamagedCopy(), damaged);
     }
-    EXPECT_EQ(Preferences(file).DamagedText("a"), a);
+    EXPECT_EQ(Preferences(file).DamagedCopy(), damaged);
     fs::remove(file);
-    EXPECT_EQ(Preferences(file).DamagedText("a"), "");
+    EXPECT_EQ(Preferences(file).DamagedCopy(), "");
   }
+}
+
+// A file that reads may hold a value that its reader cannot read, and which is as much a damage.
+TEST(Preferences, KeepsAFileThatReadsAsideAsDamagedWhenAsked) {
+  TemporaryFolder folder;
+  const fs::path file = folder / "preferences";
+  EXPECT_EQ(Preferences(file).KeepFileAsideAsDamaged(), fs::path());
+  Preferences(file).SetText("a", "unreadable");
+  const std::string whole = ReadFileIfPresent(file).value();
+  {
+    Preferences preferences(file);
+    EXPECT_EQ(preferences.KeepFileAsideAsDamaged(), folder / "preferences.damaged");
+    EXPECT_EQ(preferences.DamagedCopy(), whole);
+    EXPECT_EQ(preferences.Text("a"), "unreadable");
+  }
+  EXPECT_EQ(ReadFileIfPresent(folder / "preferences.damaged"), whole);
+  EXPECT_EQ(Preferences(file).DamagedCopy(), whole);
 }
 
 // The system signals a process whose file outgrows its limit, which stops a write exactly half-way.
@@ -138,10 +152,21 @@ TEST(DataFolder, KeepsOnePrivateIdentifierAndSetsADamagedOneAside) {
   EXPECT_EQ(fs::status(home / "a/game/device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
   const fs::path file = home / "a/game/device-id";
-  WriteFileAtomically(file, " " + identifier + " \r\n\t");
-  EXPECT_EQ(DataFolder(home / "a/game").DeviceIdentifier(), identifier);
+  // As a hand, an editor or a shell may have written it.
+  const auto Utf16 = [](const std::string& text, bool little) {
+    std::string bytes = little ? "\xff\xfe" : "\xfe\xff";
+    for (const char letter : text) bytes += little ? std::string{letter, '\0'} : std::string{'\0', letter};
+    return bytes;
+  };
+  for (const std::string& readable : {" " + identifier + " \r\n\t", "\xef\xbb\xbf" + identifier + "\r\n",
+                                      Utf16(identifier + "\r\n", true), Utf16(identifier, false)}) {
+    WriteFileAtomically(file, readable);
+    EXPECT_EQ(DataFolder(home / "a/game").DeviceIdentifier(), identifier) << readable;
+    EXPECT_EQ(ReadFileIfPresent(file), readable);
+  }
   for (const std::string& damaged :
-       {identifier.substr(0, 10), identifier + "0", std::string("\xff\0\x7f", 3), std::string()}) {
+       {identifier.substr(0, 10), identifier + "0", std::string("\xff\0\x7f", 3), std::string(),
+        "\xff\xfe" + identifier, Utf16(identifier, true) + "\n", Utf16(identifier, true) + std::string("\0\xd8", 2)}) {
     WriteFileAtomically(file, damaged);
     const DataFolder folder(home / "a/game");
     EXPECT_EQ(folder.DeviceIdentifier(), "");
