@@ -72,8 +72,8 @@ std::string Entries(const Shape& shape, const void* value) {
 void ReadField(const Document& entry, const Shape& shape, void* value, std::string_view name,
                const SkippedField& skipped) {
   using enum Shape::Kind;
-  const bool container = shape.kind == record || shape.kind == tuple || shape.kind == list ||
-                         shape.kind == optional || shape.kind == map;
+  const bool container =
+      shape.kind == record || shape.kind == tuple || shape.kind == list || shape.kind == optional || shape.kind == map;
   const std::string before = container ? WriteJson(shape, value) : "";
   try {
     ReadDocument(entry, shape, value, {});

@@ -80,9 +80,11 @@ TEST(Records, EachFieldThatDoesNotFitKeepsItsValueWhole) {
       {R"({"pet":{"age":"x","name":"Tom"},"bones":[3,"x"],"keys":{"2":2,"x":3}})",
        R"({"pet":{"age":9,"name":"Tom"},"bones":[1,2],"keys":{"1":1}})",
        {"pet.age", "bones", "keys"}},
-      {R"({"pet":null,"bones":null})", R"({"pet":{"age":9,"name":"Rex"},"bones":[1,2],"keys":{"1":1}})",
+      {R"({"pet":null,"bones":null})",
+       R"({"pet":{"age":9,"name":"Rex"},"bones":[1,2],"keys":{"1":1}})",
        {"pet", "bones", "keys"}},
-      {R"({"pet":[1],"bones":[5],"keys":{},"extra":1})", R"({"pet":{"age":9,"name":"Rex"},"bones":[5],"keys":{}})",
+      {R"({"pet":[1],"bones":[5],"keys":{},"extra":1})",
+       R"({"pet":{"age":9,"name":"Rex"},"bones":[5],"keys":{}})",
        {"pet"}},
       {"[1]", R"({"pet":{"age":9,"name":"Rex"},"bones":[1,2],"keys":{"1":1}})", {""}},
   };
