@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets one number of a stored account at a time to -1, -2147483648, 2147483647 and one past its top, starts the game on
-# it and opens the windows that show it: the menu's, the castle's and a battle. A start passes when it logs in to the
-# same account, runs the whole way and shows no negative figure that the untouched account does not show. Prints a
-# table of the fields, and below it, for each start that failed, the command that repeats it and the first line of why.
-#   tools/numbers.sh [FIELD...]            every field without one; FIELD is a row below, as '$.chapter 8'
+# Sets one number of a stored account at a time to -1, -2147483648, 2147483647 and one past its top, and then gives each
+# top-level field of the account in turn a value of another type, one of its type in another shape, null, and no value
+# at all; it starts the game on each and opens the windows that show it: the menu's, the castle's and a battle. A start
+# passes when it logs in to the same account, runs the whole way and shows no negative figure that the untouched
+# account does not show. Prints a table of the fields, and below it, for each start that failed, the command that
+# repeats it and the first line of why.
+#   tools/numbers.sh [FIELD...]            every field without one; FIELD is a row below, as '$.chapter 8', or a
+#                                          top-level field and "types", as '$.chapter types'
 #     PLAYTEST=build/sanitize/bin/playtest picks another build
 #     JOBS=N                               runs N at a time; as many as there are cores without it
 set -uo pipefail
@@ -18,8 +21,9 @@ trap 'rm -rf "$work"' EXIT
 # 70 missions in 7 chapters, 3 difficulties, 35 tutorial packs, 100 gallery levels, 4 tiers of achievement 21, 22
 # buildings, 7 levels of building 0, 5 of science 1, 4 of building 3 and of science 2, 12 volumes, quest packs of 3, 5
 # and 10 missions, 6 cards of the daily reward. A moment's top is the last tick of the year 9999, the end of a build's
-# the time that its level takes, and a period's the one that runs now. A value that is no int is refused with the
-# account, as any value of the wrong type is, and the table counts those apart.
+# the time that its level takes, and a period's the one that runs now. A value that is no int, as one past the top of
+# an int, is of another type. The backend takes what a new account has in place of such a value; a start whose login
+# it refuses anyway is counted apart, and fails as well, since the player would be kept out for good.
 ticks_end=3155378976000000000
 fields=(
   '$.avatar 8' '$.frame 4'
@@ -44,9 +48,18 @@ fields=(
   '$.dailyReward.card 6' '$.dailyReward.offeredOn next'
   "\$.adChestOpened $ticks_end" "\$.adMissionStarted $ticks_end" "\$.created $ticks_end" '$.mailRead."%v"=true 3'
 )
-[ $# -gt 0 ] && fields=("$@")
 
-# The windows: each is opened, looked at and closed.
+# The other types and shapes, by the type of the field's JSON: a number as text and in a list, a text as a number and
+# in a list, a map for a list and a list of lists, a list for a map and an entry of another kind. Each field is also
+# tried as null and with no value, which "missing" stands for; a moment of creation at 0, and slots that are no slots.
+declare -A others=(
+  [integer]='"3" [3]' [real]='"3" [3]' [text]='3 ["x"]' [true]='1 "true"' [false]='0 "false"'
+  [array]='{"0":1} [[]]' [object]='[1,2] {"1":[]}'
+)
+declare -A extra=([\$.created]=0 [\$.volumeSlots]='"junk" "[1,2]" "{\"0\":\"x\"}"')
+
+# The windows: each is opened, looked at and closed. The academy and the mage guild are closed with Escape, since an
+# account whose buildings could not be read has neither, and offers to build them instead.
 cat >"$work/windows" <<'EOF'
 scene MainMenu
 wait 4
@@ -131,11 +144,11 @@ wait 1
 tap AcademyButton
 wait 1
 tree
-tap Academy/Close
+key escape
 wait 1
 tap MagicButton
 wait 1
-tap Magic/Close
+key escape
 wait 1
 mission 1
 until Fight
@@ -168,25 +181,35 @@ export -f figures
 figures "$work/base.out" >"$work/base.figures"
 export before=$(state "$base")
 
-# One start: "field value PASS", or "field value REFUSED<tab>why" or "field value FAIL<tab>why".
+# How the backend refuses a stored account that it cannot read.
+export refusal='Cannot read or save the account|The saved account is damaged'
+
+# One start: "entry<tab>value<tab>PASS", or REFUSED or FAIL with a tab and why.
 run() {
-  local field=$1 value=$2 data path set why
+  local entry=$1 value=$2 field=${1% *} data path set log why expected=$before
   [ "$value" = future ] && value=$future
-  if [ "$value" = next ]; then
-    value=$(($(sqlite3 "$work/base/accounts.db" "SELECT json_extract(state, '$field') FROM accounts") + 1))
-  fi
   data=$(mktemp -d "$work/run.XXXXXX")
   cp -r "$work/base/." "$data"
+  # Read from the copy: opening the database makes files beside it, which a copy made meanwhile would miss.
+  if [ "$value" = next ]; then
+    value=$(($(sqlite3 "$data/accounts.db" "SELECT json_extract(state, '$field') FROM accounts") + 1))
+  fi
   if [[ $field == *%v* ]]; then
     path=${field%%=*} set=${field#*=}
     path=${path//%v/$value}
     sqlite3 "$data/accounts.db" "UPDATE accounts SET state = json_set(state, '$path', json('$set'))"
+  elif [ "$value" = missing ]; then
+    sqlite3 "$data/accounts.db" "UPDATE accounts SET state = json_remove(state, '$field')"
   else
-    sqlite3 "$data/accounts.db" "UPDATE accounts SET state = json_set(state, '$field', $value)"
+    sqlite3 "$data/accounts.db" "UPDATE accounts SET state = json_set(state, '$field', json('$value'))"
   fi
-  if ! why=$("$playtest" --data "$data" "$work/windows" 2>&1 >"$data/out"); then
-    why=$(grep -v -m1 -E '^(=*|\s*)$' <<<"$why" | cut -c1-300)
-  elif [ "$(state "$data")" != "$before" ]; then
+  # A name that cannot be read is made from the account's number; an empty one would make the game take the account
+  # for a new one.
+  [ "$entry" = '$.name types' ] && expected="${before%%|*}|Player$(sqlite3 "$data/accounts.db" "SELECT id FROM accounts")"
+  if ! log=$("$playtest" --data "$data" "$work/windows" 2>&1 >"$data/out"); then
+    why=$(grep -m1 -E "$refusal" <<<"$log" || grep -m1 '^playtest:' <<<"$log" || grep -v -m1 -E '^(=*|\s*)$' <<<"$log")
+    why=${why:0:300}
+  elif [ "$(state "$data")" != "$expected" ]; then
     why="the account is not the one that was: $(state "$data")"
   elif new=$(figures "$data/out" | comm -23 - "$work/base.figures") && [ -n "$new" ]; then
     why="it shows $(tr '\n' ' ' <<<"$new" | cut -c1-200)"
@@ -195,33 +218,52 @@ run() {
   fi
   rm -rf "$data"
   if [ -z "$why" ]; then
-    printf '%s %s PASS\n' "$field" "$2"
-  elif [[ $why == *"expected a whole number of at most 32 bits"* ]]; then
-    printf '%s %s REFUSED\t%s\n' "$field" "$2" "$why"
+    printf '%s\t%s\tPASS\n' "$entry" "$2"
+  elif grep -q -E "$refusal" <<<"$why"; then
+    printf '%s\t%s\tREFUSED\t%s\n' "$entry" "$2" "$why"
   else
-    printf '%s %s FAIL\t%s\n' "$field" "$2" "$why"
+    printf '%s\t%s\tFAIL\t%s\n' "$entry" "$2" "$why"
   fi
 }
 export -f run
 
+declare -A types
+while IFS='|' read -r field type; do types[$field]=$type; done < <(sqlite3 "$base/accounts.db" \
+  "SELECT fullkey, type FROM accounts, json_each(state)")
+if [ $# -gt 0 ]; then
+  fields=("$@")
+else
+  for field in $(sqlite3 "$base/accounts.db" "SELECT fullkey FROM accounts, json_each(state)"); do
+    fields+=("$field types")
+  done
+fi
+
 for entry in "${fields[@]}"; do
   field=${entry% *} top=${entry##* }
   [ "$field" = "$entry" ] && top=2147483648
-  for value in -1 -2147483648 2147483647 "$top"; do printf '%s\t%s\n' "$field" "$value"; done
-done | xargs -P "${JOBS:-$(nproc)}" -d '\n' -n 1 bash -c 'IFS=$'"'"'\t'"'"' read -r f v <<<"$1"; run "$f" "$v"' run |
-  sort -s -k1,1 | awk -F '\t' '
-  { split($1, cell, " "); field = cell[1]
-    if (!(field in runs)) order[++count] = field; runs[field]++ }
-  cell[3] == "PASS" { passed[field]++ }
-  cell[3] == "REFUSED" { refused[field]++ }
-  cell[3] == "FAIL" {
-    failed[field]++; failures[++failures[0]] = "tools/numbers.sh \047" field "\047: " cell[2] "\n    " $2; status = 1
+  if [ "$top" = types ]; then
+    type=${types[$field]:-none}
+    values="${others[$type]:-} null missing ${extra[$field]:-}"
+  else
+    values="-1 -2147483648 2147483647 $top"
+  fi
+  read -r -a values <<<"$values"
+  for value in "${values[@]}"; do printf '%s\t%s\n' "$entry" "$value"; done
+done | xargs -P "${JOBS:-$(nproc)}" -d '\n' -n 1 bash -c 'IFS=$'"'"'\t'"'"' read -r e v <<<"$1"; run "$e" "$v"' run |
+  sort -s -t $'\t' -k1,1 | awk -F '\t' '
+  { entry = $1; if (!(entry in runs)) order[++count] = entry; runs[entry]++ }
+  $3 == "PASS" { passed[entry]++ }
+  $3 == "REFUSED" { refused[entry]++ }
+  $3 != "PASS" {
+    if ($3 == "FAIL") failed[entry]++
+    failures[++failures[0]] = "tools/numbers.sh \047" entry "\047: " $2 "\n    " $4; status = 1
   }
   END {
     printf "%-58s %5s %7s %7s %7s\n", "field", "runs", "passed", "refused", "failed"
     for (i = 1; i <= count; i++) {
       f = order[i]; total += runs[f]; ok += passed[f]; no += refused[f]; bad += failed[f]
-      printf "%-58s %5d %7d %7d %7d\n", f, runs[f], passed[f], refused[f], failed[f]
+      name = f; sub(/ [^ ]*$/, "", name); if (f ~ / types$/) name = name " as other types"
+      printf "%-58s %5d %7d %7d %7d\n", name, runs[f], passed[f], refused[f], failed[f]
     }
     printf "%-58s %5d %7d %7d %7d\n", "all", total, ok, no, bad
     for (i = 1; i <= failures[0]; i++) print failures[i]

@@ -34,23 +34,41 @@ std::chrono::system_clock::time_point WallTime() {
 }
 
 // Carries the embedded backend's first failure from its threads to the frame. Without it a full disk would look like a
-// lost connection.
+// lost connection. A stored account that cannot be read at all stops the game: no attempt would get further, and the
+// connection window would blame the network.
 class BackendFailure {
  public:
-  void Note(const std::string& why) {
-    Log::Error("{}", why);
-    const std::lock_guard lock(mutex_);
-    if (!std::exchange(noted_, true)) untold_ = why;
+  struct Failure {
+    std::string why;
+    bool stops = false;
+  };
+
+  void Note(const std::string& why) { Keep({why}); }
+  void NoteDamage(const std::filesystem::path& database, const std::string& why) {
+    Keep({fmt::format("The saved account is damaged, and the game cannot open it. {} Restore {} from a backup to play "
+                      "on, or delete it to begin a new account.",
+                      why, database.string()),
+          true});
   }
-  std::optional<std::string> Take() {
+  std::optional<Failure> Take() {
     const std::lock_guard lock(mutex_);
     return std::exchange(untold_, std::nullopt);
   }
 
  private:
+  void Keep(Failure failure) {
+    Log::Error("{}", failure.why);
+    const std::lock_guard lock(mutex_);
+    if (stopped_ || (noted_ && !failure.stops)) return;
+    noted_ = true;
+    stopped_ = failure.stops;
+    untold_ = std::move(failure);
+  }
+
   std::mutex mutex_;
   bool noted_ = false;
-  std::optional<std::string> untold_;
+  bool stopped_ = false;
+  std::optional<Failure> untold_;
 };
 
 // Takes the wall clock back however the run ends, since it may belong to whoever started it.
@@ -119,6 +137,7 @@ Game::Game(const Options& options) : services_(std::make_unique<Services>(option
     Backend::Options backend{run.folder.Path() / "accounts.db", Assets::BundleFolder(), WallTime,
                              deployment.isTesterBuild};
     backend.onFailure = std::bind_front(&BackendFailure::Note, &run.backendFailure);
+    backend.onDamagedAccount = std::bind_front(&BackendFailure::NoteDamage, &run.backendFailure, backend.database);
     server = run.backend.emplace(BakedSettings(), backend).Address();
   }
 
@@ -140,7 +159,10 @@ void Game::Step(double realSeconds, bool layOut) {
   services_->world.Step(realSeconds);
   if (layOut) services_->ui.Layout();
   SavePreferences();
-  if (const auto failure = services_->backendFailure.Take()) Platform::Get().ShowError(*failure);
+  if (const auto failure = services_->backendFailure.Take()) {
+    Platform::Get().ShowError(failure->why);
+    if (failure->stops) services_->world.RequestQuit();
+  }
 }
 
 // A full disk is reported once, and play goes on; the changes are written as soon as they can be.

@@ -7,8 +7,10 @@
 #include <future>
 
 #include "backend/Account.h"
+#include "engine/core/Log.h"
 #include "engine/records/Json.h"
 #include "online/protocol/DateTime.h"
+#include "state/config/Research.h"
 
 namespace wk::backend {
 namespace {
@@ -20,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr std::array kSchemaSteps = {
     "CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, identity TEXT NOT NULL UNIQUE, state TEXT NOT NULL)",
     "CREATE TABLE remains (id INTEGER PRIMARY KEY, receipt TEXT NOT NULL, erased INTEGER NOT NULL)",
+    // The states of accounts as they were stored before they were mended, for a person to restore what was lost.
+    "CREATE TABLE damaged (id INTEGER NOT NULL, state TEXT NOT NULL, found INTEGER NOT NULL)",
 };
 constexpr int kSchemaVersion = kSchemaSteps.size();
 
@@ -56,6 +60,45 @@ SQLite::Database OpenDatabase(const std::string& file) {
   database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = ON");
   Upgrade(database, version);
   return database;
+}
+
+struct Stored {
+  Account account;
+  bool mended = false;
+};
+
+// Mends what cannot be read of a stored account, field by field, and throws DamagedAccount only when nothing can be.
+Stored ReadStored(int id, std::string_view state, Moment now, const fs::path& file) {
+  Stored stored;
+  bool unnamed = false;
+  const auto mend = [&](std::string_view field, std::string_view why) {
+    if (field.empty()) {
+      throw DamagedAccount(
+          fmt::format("The state of account {} in {} is no JSON object, so nothing of it can be read. It is left "
+                      "there as it is.",
+                      id, file.string()));
+    }
+    Log::Error("Account {}: the stored {} takes what a new account has, as {}", id, field, why);
+    unnamed = unnamed || field == "name";
+    stored.mended = true;
+  };
+  Account& account = stored.account = ReadEachField(state, Account(), mend);
+
+  if (account.created == 0) {
+    Log::Error("Account {} has no moment of creation, and is given this one", id);
+    account.created = now;
+    stored.mended = true;
+  }
+  // The client takes an account without a name for a new one, and wipes what the device keeps of it. A name that cannot
+  // be read is therefore made from the account's number, in the form that the game gives a new player's.
+  if (unnamed) account.name = fmt::format("Player{}", id);
+  try {
+    ReadJson<VolumeSlots>(account.volumeSlots);
+  } catch (const RecordError& error) {
+    mend("volumeSlots", error.what());
+    account.volumeSlots.clear();
+  }
+  return stored;
 }
 
 }  // namespace
@@ -128,9 +171,12 @@ struct AccountStore::Connection {
   SQLite::Statement forget{database, "DELETE FROM remains WHERE erased < ?"};
   SQLite::Statement keep{database, "INSERT OR REPLACE INTO remains (id, receipt, erased) VALUES (?, ?, ?)"};
   SQLite::Statement receipt{database, "SELECT receipt FROM remains WHERE id = ?"};
+  SQLite::Statement keepDamaged{database, "INSERT INTO damaged (id, state, found) VALUES (?, ?, ?)"};
+  SQLite::Statement forgetDamaged{database, "DELETE FROM damaged WHERE id = ?"};
 };
 
-AccountStore::AccountStore(const fs::path& file) : soleUser_(file.string() + ".lock") {
+AccountStore::AccountStore(const fs::path& file, Clock clock)
+    : file_(file), clock_(std::move(clock)), soleUser_(file.string() + ".lock") {
   if (!soleUser_.Held()) throw StorageError(fmt::format("Another server is already using {}", file.string()));
   try {
     connection_ = std::make_unique<Connection>(file.string());
@@ -147,17 +193,25 @@ bool AccountStore::Update(int id, const Change& change) {
   const std::optional<std::string> before = connection_->Read(connection_->read, id);
   if (!before) return false;
 
-  auto account = ReadJson<Account>(*before);
-  if (account.created == 0) throw StorageError(fmt::format("Account {} is damaged", id));
+  const Moment now = TicksOf(std::chrono::floor<Ticks>(clock_()));
+  auto [account, mended] = ReadStored(id, *before, now, file_);
   change(id, account);
   if (account.erasure) {
     const Remains& remains = *account.erasure;
     connection_->Write([&] {
       Connection::Run(connection_->erase, id);
+      Connection::Run(connection_->forgetDamaged, id);
       Connection::Run(connection_->forget, remains.erased - kRemainsKept);
       if (!remains.receipt.empty()) Connection::Run(connection_->keep, id, remains.receipt, remains.erased);
     });
-  } else if (const std::string after = WriteJson(account); after != *before) {
+  } else if (const std::string after = WriteJson(account); mended) {
+    connection_->Write([&] {
+      Connection::Run(connection_->keepDamaged, id, *before, now);
+      Connection::Run(connection_->write, after, id);
+    });
+    Log::Error("Account {} is mended; its state as it was stored is kept in the table damaged of {}", id,
+               file_.string());
+  } else if (after != *before) {
     connection_->Write(connection_->write, after, id);
   }
   return true;

@@ -40,7 +40,7 @@ std::string ReceiptOf(std::string_view session, std::string_view keptRequest) {
 }  // namespace
 
 Api::Api(const Settings& settings, const Backend::Options& options)
-    : settings_(settings), options_(options), store_(options.database) {}
+    : settings_(settings), options_(options), store_(options.database, options.clock) {}
 
 Api::Reply Api::Answer(const std::string& path, std::string_view body, std::string_view session,
                        std::string_view requestNumber) {
@@ -53,6 +53,9 @@ Api::Reply Api::Answer(const std::string& path, std::string_view body, std::stri
     return {.body = Run((*reader)(body), session, requestNumber, KeptRequest(requestNumber, path, body))};
   } catch (const Refusal& refusal) {
     return {refusal.status, refusal.what()};
+  } catch (const DamagedAccount& damage) {
+    options_.onDamagedAccount(damage.what());
+    return {kServerError, "The stored account cannot be read"};
   } catch (const std::exception& error) {
     options_.onFailure(
         fmt::format("Cannot read or save the account in {} ({}): {}", options_.database.string(), path, error.what()));

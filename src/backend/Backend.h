@@ -32,6 +32,9 @@ class Backend {
     bool dedicated = false;
     // Hears why an account could not be read or saved, on the server's threads. The client is told no details.
     std::function<void(const std::string&)> onFailure = [](const std::string& why) { Log::Error("{}", why); };
+    // Hears, on the server's threads, of a stored account that cannot be read at all, and where it is kept. No attempt
+    // of its player's gets further until a person mends it.
+    std::function<void(const std::string&)> onDamagedAccount = [](const std::string& why) { Log::Error("{}", why); };
   };
 
   // `settings` must outlive it. Throws std::runtime_error, with a message for the user, when the database or the port

@@ -433,14 +433,41 @@ TEST_F(BadFilesTest, ADamagedIdentityInThePreferencesDoesNotBeginANewAccount) {
   ExpectTheOldAccount();
 }
 
-TEST_F(BadFilesTest, ADamagedAccountInASoundDatabaseIsReported) {
+// No attempt would get further, and the no-connection window would blame the network.
+TEST_F(BadFilesTest, AnAccountThatCannotBeReadAtAllStopsTheGameWithAMessage) {
   const std::string damaged = Replaced(Bytes("accounts.db"), R"("created":)", R"("created"!)");
   WriteFileAtomically(folder / "accounts.db", damaged);
   game.Restart();
-  game.Until("No Connection Alert");
-  EXPECT_THAT(Platform::Get().LastError(), HasSubstr(folder / "accounts.db"));
-  game.Quit();
+  game.Until([this] { return !game.Running() || game.Sees("No Connection Alert"); }, "the game to stop");
+  EXPECT_FALSE(game.Running());
+  EXPECT_THAT(Platform::Get().LastError(),
+              AllOf(HasSubstr("The saved account is damaged"), HasSubstr(folder / "accounts.db")));
   EXPECT_EQ(Bytes("accounts.db"), damaged);
+}
+
+// Each of these used to keep the player out for good. An unreadable name is not taken for a new account's, which would
+// wipe the device.
+TEST_F(BadFilesTest, AnAccountWithFieldsThatCannotBeReadLogsInWithTheRest) {
+  std::string stored;
+  {
+    SQLite::Database database((folder / "accounts.db").string(), SQLite::OPEN_READWRITE);
+    auto state = nlohmann::json::parse(database.execAndGet("SELECT state FROM accounts").getString());
+    state["campaignLevel"] = "3";
+    state["name"] = 5;
+    state["volumeSlots"] = "junk";
+    state.erase("created");
+    stored = state.dump();
+    SQLite::Statement update(database, "UPDATE accounts SET state = ?");
+    update.bind(1, stored);
+    update.exec();
+  }
+  ExpectTheOldAccount();
+
+  SQLite::Database database((folder / "accounts.db").string(), SQLite::OPEN_READONLY);
+  SQLite::Statement account(database, "SELECT id, json_extract(state, '$.name') FROM accounts");
+  ASSERT_TRUE(account.executeStep());
+  EXPECT_EQ(account.getColumn(1).getString(), fmt::format("Player{}", account.getColumn(0).getInt()));
+  EXPECT_EQ(database.execAndGet("SELECT group_concat(state) FROM damaged").getString(), stored);
 }
 
 // Numbers edited by hand into the stored account: each used to keep the player out, or to break a window that shows it.

@@ -1,15 +1,24 @@
 #include "backend/AccountStore.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <gtest/gtest.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "backend/Account.h"
+#include "engine/records/Json.h"
+#include "online/protocol/DateTime.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace wk::backend {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(AccountStoreTest, WritesThatShareATransactionAreAllKept) {
   constexpr int kAccounts = 6, kWritersEach = 2, kWrites = 20;
@@ -54,6 +63,190 @@ TEST(AccountStoreTest, OpensAnOlderDatabaseWithItsAccounts) {
   AccountStore reopened(file);
   EXPECT_FALSE(reopened.Update(1, [](int, Account&) {}));
   EXPECT_EQ(reopened.ErasureReceipt(1), "receipt");
+}
+
+// Holds in every field something that a blank account does not, so that a field kept is told from one mended.
+Account Played() {
+  return {.created = 638000000000000000,
+          .sessions = {"cookie"},
+          .name = "Ada",
+          .settings = R"({"pushOn":false})",
+          .avatar = 2,
+          .frame = 1,
+          .adsAllowed = true,
+          .rated = true,
+          .mailRead = {{1, true}},
+          .resources = {50, 0, 0, 0, 0, 0, 0, 300},
+          .energy = 7,
+          .energyCap = 40,
+          .lastEnergyTick = 638000000000000001,
+          .campaignLevel = 12,
+          .chapter = 2,
+          .difficultiesCleared = {{0, 2}},
+          .tutorialPacks = {{4, 1}},
+          .companyPoints = 30,
+          .warPoints = 31,
+          .galleryPoints = 32,
+          .galleryRewardsTaken = 1,
+          .achievements = {{21, {.id = 21, .count = 5, .curLevel = 1}}},
+          .buildings = {.levels = {{0, 3}}, .running = {{3, {.level = 2, .ends = 638000000000000002}}}},
+          .sciences = {.levels = {{1, 2}}, .running = {{2, {.level = 1, .ends = 638000000000000003}}}},
+          .volumes = {{1, 2}},
+          .volumeSlots = R"({"0":1})",
+          .buildTimeFactors = {{0, 0.9f}},
+          .quests = {{{.period = 5, .won = 1}, {.period = 6}, {.period = 7, .rewardTaken = true}}},
+          .dailyReward = {.offeredOn = 8, .card = 2, .taken = true},
+          .adChestOpened = 638000000000000004,
+          .adMissionStarted = 638000000000000005,
+          .recentRequests = {"9 digest"}};
+}
+
+// Values of another type, and of the right type in another shape, for a field of each kind.
+std::vector<nlohmann::json> Damages(const Shape& shape) {
+  using Json = nlohmann::json;
+  switch (shape.kind) {
+    using enum Shape::Kind;
+    case integer: return {"3", 1.5, 2147483648, Json::array({3})};
+    case integer64: return {"3", 1.5, Json::object()};
+    case text: return {3, Json::array({"x"})};
+    case boolean: return {1, "true"};
+    case list: return {Json::object({{"0", "x"}}), Json::array({Json::array()})};
+    case tuple: return {Json::object({{"0", 1}}), Json::array({1})};
+    case map: return {Json::array({1, 2}), Json::object({{"1", Json::array()}})};
+    case record: {
+      Json everyFieldAmiss = Json::object();
+      for (const Shape::Field& field : shape.fields) everyFieldAmiss[field.name] = Json::array({Json::array()});
+      return {Json::array({1, 2}), everyFieldAmiss};
+    }
+    default: ADD_FAILURE() << "No damages for a field of kind " << static_cast<int>(shape.kind); return {};
+  }
+}
+
+std::string FieldText(const Shape::Field& field, const Account& account) {
+  return WriteJson(field.shape(), reinterpret_cast<const char*>(&account) + field.offset);
+}
+
+// A damaged disk, a hand or another version may leave anything in a field. Each such field used to keep the player
+// out for good; now it takes what a blank account has, the rest is kept, and the state as it was is kept aside.
+TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder / "accounts.db";
+  const auto now = std::chrono::sys_days(std::chrono::year(2031) / 5 / 17);
+  const Moment ticksNow = TicksOf(now);
+  const Account played = Played(), blank;
+  const std::vector<Shape::Field>& fields = ShapeOf<Account>().fields;
+  for (const Shape::Field& field : fields) {
+    ASSERT_NE(FieldText(field, played), FieldText(field, blank)) << "the fixture leaves " << field.name << " blank";
+  }
+
+  struct Case {
+    std::string stored;
+    std::string_view field;  // the one mended; none for a sound account
+  };
+  const nlohmann::json sound = nlohmann::json::parse(WriteJson(played));
+  std::vector<Case> cases = {{sound.dump(), ""}};
+  const auto damaged = [&](std::string_view field, const std::optional<nlohmann::json>& value) {
+    nlohmann::json state = sound;
+    if (value) {
+      state[std::string(field)] = *value;
+    } else {
+      state.erase(std::string(field));
+    }
+    cases.push_back({state.dump(), field});
+  };
+  for (const Shape::Field& field : fields) {
+    for (const nlohmann::json& damage : Damages(field.shape())) damaged(field.name, damage);
+    damaged(field.name, nullptr);
+    damaged(field.name, std::nullopt);
+  }
+  damaged("created", 0);
+  for (const char* slots : {"junk", "[1,2]", R"({"0":"x"})", R"({"0":1.5})"}) damaged("volumeSlots", slots);
+
+  AccountStore{file};
+  {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(database, "INSERT INTO accounts (identity, state) VALUES (?, ?)");
+    for (std::size_t id = 1; id <= cases.size(); ++id) {
+      insert.reset();
+      SQLite::bind(insert, std::to_string(id), cases[id - 1].stored);
+      insert.exec();
+    }
+  }
+
+  const LogCapture log;
+  std::vector<Account> opened(cases.size());
+  {
+    AccountStore store(file, [&] { return now; });
+    for (int id = 1; id <= std::ssize(cases); ++id) {
+      SCOPED_TRACE(cases[id - 1].stored);
+      EXPECT_NO_THROW(store.Update(id, [&](int, Account& account) { opened[id - 1] = account; }));
+      EXPECT_NO_THROW(store.Update(id, [](int, Account&) {}));
+    }
+  }
+
+  SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+  SQLite::Statement kept(database, "SELECT group_concat(state, ' then '), min(found) FROM damaged WHERE id = ?");
+  SQLite::Statement state(database, "SELECT state FROM accounts WHERE id = ?");
+  for (int id = 1; id <= std::ssize(cases); ++id) {
+    const auto& [stored, mended] = cases[id - 1];
+    SCOPED_TRACE(stored);
+    Account expected = played;
+    for (const Shape::Field& field : fields) {
+      if (field.name != mended) continue;
+      const Shape& shape = field.shape();
+      const std::size_t at = field.offset;
+      ReadJson(WriteJson(shape, reinterpret_cast<const char*>(&blank) + at), shape,
+               reinterpret_cast<char*>(&expected) + at, JsonMode::strict);
+    }
+    if (mended == "created") expected.created = ticksNow;
+    if (mended == "name") expected.name = fmt::format("Player{}", id);
+    for (const Shape::Field& field : fields) {
+      EXPECT_EQ(FieldText(field, opened[id - 1]), FieldText(field, expected)) << field.name;
+    }
+
+    kept.reset();
+    kept.bind(1, id);
+    ASSERT_TRUE(kept.executeStep());
+    state.reset();
+    state.bind(1, id);
+    ASSERT_TRUE(state.executeStep());
+    EXPECT_EQ(WriteJson(ReadJson<Account>(state.getColumn(0).getString(), JsonMode::strict)), WriteJson(expected));
+    if (mended.empty()) {
+      EXPECT_TRUE(kept.getColumn(0).isNull());
+    } else {
+      EXPECT_EQ(std::tuple(kept.getColumn(0).getString(), kept.getColumn(1).getInt64()), std::tuple(stored, ticksNow));
+      EXPECT_TRUE(log.Contains(fmt::format("Account {}: the stored {}", id, mended)) ||
+                  log.Contains(fmt::format("Account {} has no moment of creation", id)));
+    }
+  }
+}
+
+// Then nothing of it can be read, and nothing is made of it: its player is told where it is.
+TEST(AccountStoreTest, RefusesAStateThatIsNoJsonObjectAndLeavesItAsItIs) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder / "accounts.db";
+  const char* states[] = {"", "null", "[1]", "3", R"("x")", R"({"created":1)"};
+  AccountStore{file};
+  {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    for (const char* state : states) {
+      SQLite::Statement insert(database, "INSERT INTO accounts (identity, state) VALUES (?, ?)");
+      SQLite::bind(insert, state, state);
+      insert.exec();
+    }
+  }
+  {
+    AccountStore store(file);
+    for (int id = 1; id <= std::ssize(states); ++id) {
+      EXPECT_THAT([&] { store.Update(id, [](int, Account&) {}); },
+                  ThrowsMessage<DamagedAccount>(AllOf(HasSubstr(fmt::format("account {} in {}", id, file.string())),
+                                                      HasSubstr("left there as it is"))))
+          << states[id - 1];
+    }
+  }
+  SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+  EXPECT_EQ(database.execAndGet("SELECT count(*) FROM damaged").getInt(), 0);
+  EXPECT_EQ(database.execAndGet("SELECT count(*) FROM accounts WHERE state = identity").getInt(), std::ssize(states));
 }
 
 }  // namespace

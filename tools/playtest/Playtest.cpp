@@ -91,9 +91,13 @@ void Playtest::Until(const std::function<bool()>& condition, std::string_view wh
 }
 
 void Playtest::UntilReady() {
-  RequireRunning();
-  Until([] { return AssetBundleManager::instance->bundleDict.size() == AssetBundleManager::kBundles.size(); },
-        "the login and the bundles");
+  // The game may stop before its login, as at an account that it cannot read.
+  Until(
+      [this] {
+        RequireRunning();
+        return AssetBundleManager::instance->bundleDict.size() == AssetBundleManager::kBundles.size();
+      },
+      "the login and the bundles");
 }
 
 void Playtest::LoadScene(const std::string& name) {

@@ -68,6 +68,41 @@ std::string Entries(const Shape& shape, const void* value) {
   return entries;
 }
 
+// A single value is set only once it has been read whole, but a container may fail half filled, and is then set back.
+void ReadField(const Document& entry, const Shape& shape, void* value, std::string_view name,
+               const SkippedField& skipped) {
+  using enum Shape::Kind;
+  const bool container =
+      shape.kind == record || shape.kind == tuple || shape.kind == list || shape.kind == optional || shape.kind == map;
+  const std::string before = container ? WriteJson(shape, value) : "";
+  try {
+    ReadDocument(entry, shape, value, {});
+  } catch (const std::exception& error) {
+    if (container) ReadDocument(ParseJson(before), shape, value, {});
+    skipped(name, error.what());
+  }
+}
+
+// A record within the record is read field by field as well, so that one field of it costs no more than itself.
+void ReadFields(const Document& document, const Shape& shape, void* value, const std::string& prefix,
+                const SkippedField& skipped) {
+  for (const Shape::Field& field : shape.fields) {
+    const std::string name = prefix + std::string(field.name);
+    const Shape& fieldShape = field.shape();
+    void* into = static_cast<char*>(value) + field.offset;
+    const Document* entry = document.Find(field.name);
+    if (!entry) {
+      skipped(name, "it is missing");
+    } else if (entry->kind == Document::Kind::null && fieldShape.kind != Shape::Kind::optional) {
+      skipped(name, "it is null");
+    } else if (fieldShape.kind == Shape::Kind::record && entry->kind == Document::Kind::map) {
+      ReadFields(*entry, fieldShape, into, name + '.', skipped);
+    } else {
+      ReadField(*entry, fieldShape, into, name, skipped);
+    }
+  }
+}
+
 }  // namespace
 
 void ReadJson(std::string_view text, const Shape& shape, void* value, JsonMode mode) {
@@ -81,19 +116,7 @@ void ReadEachField(std::string_view text, const Shape& shape, void* value, const
   } catch (const RecordError&) {
   }
   if (document.kind != Document::Kind::map) return skipped("", "it is no JSON object");
-
-  for (const Shape::Field& field : shape.fields) {
-    const Document* entry = document.Find(field.name);
-    if (!entry) {
-      skipped(field.name, "it is missing");
-      continue;
-    }
-    try {
-      ReadDocument(*entry, field.shape(), static_cast<char*>(value) + field.offset, {});
-    } catch (const std::exception& error) {
-      skipped(field.name, error.what());
-    }
-  }
+  ReadFields(document, shape, value, "", skipped);
 }
 
 std::string WriteJson(const Shape& shape, const void* value) {

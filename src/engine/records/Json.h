@@ -24,10 +24,12 @@ T ReadJson(std::string_view text, JsonMode mode = JsonMode::lenient) {
   return value;
 }
 
-// Hears a field that was left as it was, and why; the field is empty when the whole text was no JSON object.
+// Hears a field that was left as it was, and why; the field is empty when the whole text was no JSON object. A field of
+// a record within the record is named after it, as "buildings.levels".
 using SkippedField = std::function<void(std::string_view field, std::string_view why)>;
-// Reads what it can of a record of plain fields, so that one field that this version cannot read, from another
-// version or another client, costs that field alone. A field that is missing or of the wrong kind keeps its value.
+// Reads what it can of a record, so that one field that this version cannot read, from another version, another client
+// or a damaged file, costs that field alone. A field that is missing, null or of the wrong kind or shape keeps its
+// value whole; the fields of a record within the record are read one by one in the same way.
 void ReadEachField(std::string_view text, const Shape& shape, void* value, const SkippedField& skipped);
 template <class T>
 T ReadEachField(std::string_view text, T record, const SkippedField& skipped) {

@@ -36,6 +36,13 @@ struct Keeper : Pet {
 };
 WK_DERIVED_RECORD(Keeper, Pet, awake, speed, ticks, mood, home, coat, hours, badge, pets, keys)
 
+struct Den {
+  Pet pet{.age = 9, .name = "Rex"};
+  std::vector<int> bones{1, 2};
+  std::map<int, int> keys{{1, 1}};
+};
+WK_RECORD(Den, pet, bones, keys)
+
 TEST(Records, JsonKeepsEveryKindOfFieldInDeclarationOrder) {
   const std::string text =
       R"({"age":7,"name":"Я \"x\"","awake":true,"speed":0.45,"ticks":638000000000000001,"mood":5,"home":[1.5,-2],)"
@@ -61,6 +68,35 @@ TEST(Records, JsonRefusesWhatDoesNotFit) {
     EXPECT_THROW(ReadJson<Keeper>(text), RecordError) << text;
   }
   EXPECT_THROW(ReadJson<Keeper>(std::string(100000, '[') + std::string(100000, ']')), RecordError);
+}
+
+// A damaged file costs the fields that do not fit, each whole, and of a record within, only its own fields.
+TEST(Records, EachFieldThatDoesNotFitKeepsItsValueWhole) {
+  const struct {
+    const char* text;
+    const char* read;
+    std::vector<std::string> skipped;
+  } cases[] = {
+      {R"({"pet":{"age":"x","name":"Tom"},"bones":[3,"x"],"keys":{"2":2,"x":3}})",
+       R"({"pet":{"age":9,"name":"Tom"},"bones":[1,2],"keys":{"1":1}})",
+       {"pet.age", "bones", "keys"}},
+      {R"({"pet":null,"bones":null})",
+       R"({"pet":{"age":9,"name":"Rex"},"bones":[1,2],"keys":{"1":1}})",
+       {"pet", "bones", "keys"}},
+      {R"({"pet":[1],"bones":[5],"keys":{},"extra":1})",
+       R"({"pet":{"age":9,"name":"Rex"},"bones":[5],"keys":{}})",
+       {"pet"}},
+      {"[1]", R"({"pet":{"age":9,"name":"Rex"},"bones":[1,2],"keys":{"1":1}})", {""}},
+  };
+  for (const auto& [text, read, skipped] : cases) {
+    std::vector<std::string> heard;
+    const Den den = ReadEachField(text, Den(), [&](std::string_view field, std::string_view why) {
+      EXPECT_FALSE(why.empty());
+      heard.emplace_back(field);
+    });
+    EXPECT_EQ(WriteJson(den), read) << text;
+    EXPECT_EQ(heard, skipped) << text;
+  }
 }
 
 TEST(Records, YamlStatesOnlyWhatDiffers) {
