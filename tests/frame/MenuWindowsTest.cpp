@@ -45,6 +45,32 @@ TEST_F(MenuWindowsTest, ANormalWindowWaitsForTheOneBeforeItAndDoesNotOpenTwice) 
   EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
 }
 
+// The top bar stays in reach over every window, so its two openers can be tapped while one closes: both opens then wait
+// on that close, and only the later goes on. Past the close the later simply takes the first one's place.
+TEST_F(MenuWindowsTest, OfTwoQuickOpensOverAWindowOnlyTheLaterOpens) {
+  struct Opener {
+    const char* button;
+    const char* window;
+  };
+  const Opener coins{"BuyCoinsButton", "Shop"}, gallery{"GalleryButton", "StoryManager"};
+  // The openers of the windows beneath: three on the map, and one in the castle.
+  for (const char* open : {"MailButton", "RatingButton", "DailyRewardButton", "StorageButton"}) {
+    for (const auto& [first, second] : {std::pair{coins, gallery}, std::pair{gallery, coins}}) {
+      for (const double gap : {0.0, 0.05, 0.1, 0.15, 0.3}) {
+        SCOPED_TRACE(fmt::format("{} over {}, then {} after {} s", first.button, open, second.button, gap));
+        ReloadMenu();
+        if (open == std::string_view("StorageButton")) OpenCastle();
+        Play(fmt::format("tap {}\nwait 1\ntap {}\nwait {}\ntap {}\nwait 1", open, first.button, gap, second.button));
+        std::vector<std::string> shown;
+        for (const Handle<Object>& window : menu().NormalPanels)
+          if (window->ActiveInHierarchy()) shown.push_back(window->name);
+        EXPECT_EQ(shown, std::vector<std::string>{second.window});
+        EXPECT_TRUE(Shown("MenuTint"));
+      }
+    }
+  }
+}
+
 TEST_F(MenuWindowsTest, TheBookTakesItsPagesColourAndClosesAlone) {
   menu().OpenNormalPanel("CityHall");
   menu().OpenBookPanel("Achievements");
