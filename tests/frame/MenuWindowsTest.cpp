@@ -259,6 +259,41 @@ TEST_F(MenuWindowsTest, EscapeClosesOnlyTheWindowInFront) {
   EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
 }
 
+// Where a screen shows a way back of its own in place of a window's close, Escape takes it. One press goes one step: the
+// arsenal stays open on its summary, and a chapter gives way to the map, with its list of difficulties folded.
+TEST_F(MenuWindowsTest, EscapeTakesTheWayBackThatTheScreenShows) {
+  struct Row {
+    const char* screen;
+    bool inCastle;
+    const char* reach;
+    // What the press leads to, with the control that then answers a tap, and what it leaves behind.
+    std::vector<const char*> seen, gone;
+  };
+  const Row rows[] = {
+      {"the arsenal's details",
+       true,
+       "tap ArsenalButton\nwait 1\ntap More",
+       {"Arsenal/Close", "Summary"},
+       {"Deselect"}},
+      {"a chapter", false, "tap Fight\nuntil BackButton 3", {"Fight"}, {"BackButton", "ChapterTitle"}},
+      {"the list of difficulties",
+       false,
+       "tap Fight\nuntil BackButton 3\ntap Difficulty",
+       {"Fight"},
+       {"BackButton", "Difficulties", "CloseDifficulties"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.screen);
+    ReloadMenu();
+    if (row.inCastle) OpenCastle();
+    Play(std::string(row.reach) + "\nwait 2\nkey escape\nwait 1.5");
+    for (const char* name : row.seen) EXPECT_TRUE(game.Sees(name)) << name;
+    for (const char* name : row.gone) EXPECT_FALSE(game.Sees(name)) << name;
+    const Reach answer = ReachFor(row.seen.front());
+    EXPECT_TRUE(answer.point) << answer.obstacle;
+  }
+}
+
 // Quick taps of windows, the book and the shade, and Escapes, a row at a time: whatever they leave open, three presses
 // of Escape close it, and the Fight button can be tapped again.
 class QuickWindowTapsTest : public MenuTest, public testing::WithParamInterface<std::pair<int, int>> {
