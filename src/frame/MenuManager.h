@@ -65,7 +65,8 @@ class MenuManager : public Component {
   // Windows: MenuManagerWindows.cpp.
 
   void OpenNormalPanel(std::string panelName) { StartRoutine(OpenNormalPanelCor(std::move(panelName))); }
-  // Ends when the windows before it have closed and this one has begun to open.
+  // Ends when the windows before it have closed and this one has begun to open, or, without opening it, when another
+  // open has begun while it waited.
   Routine OpenNormalPanelCor(std::string panelName);
   // Closes the book if it is open, and otherwise the normal windows.
   void ClosePanels();
@@ -130,6 +131,8 @@ class MenuManager : public Component {
   Handle<const LevelItem> shownFlag_;
   RoutineHandle closeNormalPanelsCoroutine_;
   RoutineHandle closeScrollCoroutine_;
+  // Counts the opens of normal windows that have begun to close what was shown.
+  int openRequests_ = 0;
 };
 
 }  // namespace wk

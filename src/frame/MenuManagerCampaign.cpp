@@ -76,6 +76,8 @@ void MenuManager::ChapterIn() {
 void MenuManager::ChapterOut() {
   if (!inChapter) return;
   inChapter = false;
+  // Its catcher would stay over the map.
+  if (DiffButtonManager::instance) DiffButtonManager::instance->ShowDiffPopup(false);
   menuInterfaceAnim->SetFlag("enabled", false);
   MapScroll::instance->ZoomOut();
   shownFlag_->chapter->OnChapterOut();

@@ -27,8 +27,11 @@ Routine MenuManager::OpenNormalPanelCor(std::string panelName) {
   // The scroll lies in front of the normal windows, and its shade would keep this one out of reach.
   if (ScrollPanel->ActiveInHierarchy()) CloseScrollPanel();
   if (window && window->ActiveInHierarchy()) co_return;
+  // Opens that wait on one close would each show their window when it ends; only the last of them goes on.
+  const int request = ++openRequests_;
   ClosePanels();
   while (closeNormalPanelsCoroutine_) co_await NextFrame();
+  if (request != openRequests_) co_return;
   if (window) {
     ShowWindow(*window);
     PlayOpenSound(*window);

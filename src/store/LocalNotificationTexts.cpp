@@ -54,7 +54,9 @@ void OpenArsenalAt(const TowerSetting* tower) {
 Routine OpenAcademyCor(bool atVolumes) {
   Routine opening = MenuManager::instance->OpenNormalPanelCor("Academy");
   co_await opening;
-  if (atVolumes) ScienceManager::instance->SwitchToVolumes();
+  // A window opened while this one waited has taken its place.
+  const Handle<ScienceManager>& academy = ScienceManager::instance;
+  if (atVolumes && academy && academy->Live()) academy->SwitchToVolumes();
 }
 
 void OpenAcademy(bool atVolumes) { MenuManager::instance->StartRoutine(OpenAcademyCor(atVolumes)); }

@@ -45,6 +45,32 @@ TEST_F(MenuWindowsTest, ANormalWindowWaitsForTheOneBeforeItAndDoesNotOpenTwice) 
   EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
 }
 
+// The top bar stays in reach over every window, so its two openers can be tapped while one closes: both opens then wait
+// on that close, and only the later goes on. Past the close the later simply takes the first one's place.
+TEST_F(MenuWindowsTest, OfTwoQuickOpensOverAWindowOnlyTheLaterOpens) {
+  struct Opener {
+    const char* button;
+    const char* window;
+  };
+  const Opener coins{"BuyCoinsButton", "Shop"}, gallery{"GalleryButton", "StoryManager"};
+  // The openers of the windows beneath: three on the map, and one in the castle.
+  for (const char* open : {"MailButton", "RatingButton", "DailyRewardButton", "StorageButton"}) {
+    for (const auto& [first, second] : {std::pair{coins, gallery}, std::pair{gallery, coins}}) {
+      for (const double gap : {0.0, 0.05, 0.1, 0.15, 0.3}) {
+        SCOPED_TRACE(fmt::format("{} over {}, then {} after {} s", first.button, open, second.button, gap));
+        ReloadMenu();
+        if (open == std::string_view("StorageButton")) OpenCastle();
+        Play(fmt::format("tap {}\nwait 1\ntap {}\nwait {}\ntap {}\nwait 1", open, first.button, gap, second.button));
+        std::vector<std::string> shown;
+        for (const Handle<Object>& window : menu().NormalPanels)
+          if (window->ActiveInHierarchy()) shown.push_back(window->name);
+        EXPECT_EQ(shown, std::vector<std::string>{second.window});
+        EXPECT_TRUE(Shown("MenuTint"));
+      }
+    }
+  }
+}
+
 TEST_F(MenuWindowsTest, TheBookTakesItsPagesColourAndClosesAlone) {
   menu().OpenNormalPanel("CityHall");
   menu().OpenBookPanel("Achievements");
@@ -231,6 +257,41 @@ TEST_F(MenuWindowsTest, EscapeClosesOnlyTheWindowInFront) {
   EXPECT_TRUE(Shown("ProfilePersonal"));
   escape();
   EXPECT_TRUE(MainMenuLinks::instance->PanelsIsClosed());
+}
+
+// Where a screen shows a way back of its own in place of a window's close, Escape takes it. One press goes one step: the
+// arsenal stays open on its summary, and a chapter gives way to the map, with its list of difficulties folded.
+TEST_F(MenuWindowsTest, EscapeTakesTheWayBackThatTheScreenShows) {
+  struct Row {
+    const char* screen;
+    bool inCastle;
+    const char* reach;
+    // What the press leads to, with the control that then answers a tap, and what it leaves behind.
+    std::vector<const char*> seen, gone;
+  };
+  const Row rows[] = {
+      {"the arsenal's details",
+       true,
+       "tap ArsenalButton\nwait 1\ntap More",
+       {"Arsenal/Close", "Summary"},
+       {"Deselect"}},
+      {"a chapter", false, "tap Fight\nuntil BackButton 3", {"Fight"}, {"BackButton", "ChapterTitle"}},
+      {"the list of difficulties",
+       false,
+       "tap Fight\nuntil BackButton 3\ntap Difficulty",
+       {"Fight"},
+       {"BackButton", "Difficulties", "CloseDifficulties"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.screen);
+    ReloadMenu();
+    if (row.inCastle) OpenCastle();
+    Play(std::string(row.reach) + "\nwait 2\nkey escape\nwait 1.5");
+    for (const char* name : row.seen) EXPECT_TRUE(game.Sees(name)) << name;
+    for (const char* name : row.gone) EXPECT_FALSE(game.Sees(name)) << name;
+    const Reach answer = ReachFor(row.seen.front());
+    EXPECT_TRUE(answer.point) << answer.obstacle;
+  }
 }
 
 // Quick taps of windows, the book and the shade, and Escapes, a row at a time: whatever they leave open, three presses

@@ -1,4 +1,5 @@
 #include "castle/ArsenalManager.h"
+#include "frame/MenuManager.h"
 #include "state/config/TowerSetting.h"
 #include "store/LocalNotificationManager.h"
 #include "support/CastleTest.h"
@@ -59,6 +60,20 @@ TEST_F(LocalNotificationTest, ALaterNoticeWaitsUntilTheEarlierIsRead) {
   EXPECT_FALSE(game.Sees("Follow"));
 
   Play("tap Dismiss\nwait 1\ntap Follow\nuntil Academy/ToSkills");
+}
+
+// The academy waits for the storage to close, and a window opened meanwhile takes its place: the notice's turn to the
+// volumes then has no academy to turn.
+TEST_F(LocalNotificationTest, AWindowOpenedWhileTheAcademyWaitsTakesItsPlace) {
+  Open("Storage");
+  Finish("academy", 1);
+  Play("tap Follow\nwait 0.1");
+  MenuManager::instance->OpenNormalPanel("StoryManager");
+  game.Wait(1);
+  const auto shown = [](const char* window) {
+    return MenuManager::instance->Owner().Find(window)->ActiveInHierarchy();
+  };
+  EXPECT_TRUE(shown("StoryManager") && !shown("Academy"));
 }
 
 // The menu that it leads into is gone by then: the notice only closes.

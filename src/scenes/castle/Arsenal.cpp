@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "frame/CustomUtilies.h"
 #include "scenes/castle/Hall.h"
+#include "scenes/kit/Escape.h"
 #include "scenes/kit/Readouts.h"
 #include "scenes/menu/MenuWindows.h"
 #include "state/config/TowerSetting.h"
@@ -179,8 +180,10 @@ void AddArsenal(const Menu& menu) {
   arsenal.lockedTextColor = Color::Hex(0x9A9188);
   arsenal.statItemPref = {"Stat", BuildStatRow};
   arsenal.backButton = window.close;
+  // It takes the close button's place in the details, and Escape with it.
   const Node back = AddRoundButton(window.frame, "icons/back", Face::secondary, 112).Named("Deselect");
-  arsenal.deselectButton = back.CentredAt(Align::top_right, {-26, -24}).OnClick(arsenal, &ArsenalManager::OnDeselect);
+  back.CentredAt(Align::top_right, {-26, -24}).OnClick(arsenal, &ArsenalManager::OnDeselect);
+  arsenal.deselectButton = BindToEscape(back);
 
   const HallParts hall = LayOutHall(window.body, "halls/armoury");
   AddCarousel(hall.room, arsenal);

@@ -4,11 +4,13 @@
 #include "castle/MobDescriptionPopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/Particles.h"
+#include "engine/ui/Button.h"
 #include "frame/FightButtonMenu.h"
 #include "frame/WindowBehaviours.h"
 #include "scenes/MissionCard.h"
 #include "scenes/MobDescription.h"
 #include "scenes/battle/Magic.h"
+#include "scenes/kit/Escape.h"
 #include "scenes/menu/MenuParts.h"
 
 namespace wk {
@@ -101,11 +103,15 @@ void AddFightButton(const Menu& menu, MissionDescription& card) {
 void AddChapterInterface(const Menu& menu) {
   const Node title = AddRibbon(menu.mapView, {}, 96).Named("ChapterTitle").At(Align::top, {-170, -88});
   menu.manager.chapterLabelText = title["Label"];
-  AddButton(menu.mapView, {"MainMenuInterface", "map"}, Face::plain, "icons/back")
-      .Named("BackButton")
-      .At(Align::bottom_left, {190, 18})
-      .OnClick(menu.manager, &MenuManager::ChapterOut);
-  AddFightButton(menu, AddMapCard(menu));
+  const Node back = AddButton(menu.mapView, {"MainMenuInterface", "map"}, Face::plain, "icons/back")
+                        .Named("BackButton")
+                        .At(Align::bottom_left, {190, 18})
+                        .OnClick(menu.manager, &MenuManager::ChapterOut);
+  MissionDescription& card = AddMapCard(menu);
+  AddFightButton(menu, card);
+  // Escape takes the way back, also over the list of difficulties, whose catcher lies over the button.
+  BindToEscape(back);
+  BindToEscape(Node(card.Owner())["CloseDifficulties"], [back] { back.Get<Button>().onClick.Raise(); });
 }
 
 }  // namespace wk

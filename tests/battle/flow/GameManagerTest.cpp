@@ -236,6 +236,9 @@ TEST_F(GameManagerTest, ABattleLeftHalfWayIsOfferedAgainForNoEnergy) {
     return game.Sees("ResumeMissionModal");
   };
   ASSERT_TRUE(menuOffersIt());
+  // Either answer loses something, so Escape gives neither.
+  Play("key escape\nwait 1");
+  EXPECT_TRUE(game.Sees("ResumeMissionModal"));
   game.Tap("Decline");
   EXPECT_FALSE(menuOffersIt());
 
