@@ -18,6 +18,7 @@
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
 #include "support/GameTest.h"
+#include "support/Utf16.h"
 
 // Every write that is to last, of a file or of the database, ends in one of these. Counting them finds each moment at
 // which a start can stop with something new on the disk.
@@ -286,11 +287,6 @@ TEST_F(BadFilesTest, TheIdentityIsFoundWhereverItStandsWholeAndHoweverDeviceIdIs
   auto edited = nlohmann::json::parse(preferences);
   edited.erase("#digest");
   edited["dataSave"] = Replaced(edited["dataSave"].get<std::string>(), "true", "yes");
-  const auto Utf16 = [](const std::string& text, bool little) {
-    std::string bytes = little ? "\xff\xfe" : "\xfe\xff";
-    for (const char letter : text) bytes += little ? std::string{letter, '\0'} : std::string{'\0', letter};
-    return bytes;
-  };
   const struct {
     const char* damage;
     std::optional<std::string> preferences, deviceId;
@@ -308,8 +304,10 @@ TEST_F(BadFilesTest, TheIdentityIsFoundWhereverItStandsWholeAndHoweverDeviceIdIs
       {"a save edited by hand that no longer reads, device-id sound", edited.dump(2), identity, identity},
       {"device-id with a byte-order mark and a Windows line end, the preferences gone", std::nullopt,
        "\xef\xbb\xbf" + identity + "\r\n", identity},
-      {"device-id in UTF-16 LE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", true), identity},
-      {"device-id in UTF-16 BE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", false), identity},
+      {"device-id in UTF-16 LE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", ByteOrder::littleEndian),
+       identity},
+      {"device-id in UTF-16 BE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", ByteOrder::bigEndian),
+       identity},
       {"device-id holding another identity, the preferences cut", preferences.substr(0, end), other, other},
   };
   for (const auto& [damage, damagedPreferences, deviceId, wins] : damages) {

@@ -8,6 +8,7 @@
 #include "engine/storage/Digest.h"
 #include "engine/storage/Preferences.h"
 #include "support/TemporaryFolder.h"
+#include "support/Utf16.h"
 
 namespace wk {
 namespace {
@@ -153,20 +154,17 @@ TEST(DataFolder, KeepsOnePrivateIdentifierAndSetsADamagedOneAside) {
 
   const fs::path file = home / "a/game/device-id";
   // As a hand, an editor or a shell may have written it.
-  const auto Utf16 = [](const std::string& text, bool little) {
-    std::string bytes = little ? "\xff\xfe" : "\xfe\xff";
-    for (const char letter : text) bytes += little ? std::string{letter, '\0'} : std::string{'\0', letter};
-    return bytes;
-  };
-  for (const std::string& readable : {" " + identifier + " \r\n\t", "\xef\xbb\xbf" + identifier + "\r\n",
-                                      Utf16(identifier + "\r\n", true), Utf16(identifier, false)}) {
+  for (const std::string& readable :
+       {" " + identifier + " \r\n\t", "\xef\xbb\xbf" + identifier + "\r\n",
+        Utf16(identifier + "\r\n", ByteOrder::littleEndian), Utf16(identifier, ByteOrder::bigEndian)}) {
     WriteFileAtomically(file, readable);
     EXPECT_EQ(DataFolder(home / "a/game").DeviceIdentifier(), identifier) << readable;
     EXPECT_EQ(ReadFileIfPresent(file), readable);
   }
   for (const std::string& damaged :
        {identifier.substr(0, 10), identifier + "0", std::string("\xff\0\x7f", 3), std::string(),
-        "\xff\xfe" + identifier, Utf16(identifier, true) + "\n", Utf16(identifier, true) + std::string("\0\xd8", 2)}) {
+        "\xff\xfe" + identifier, Utf16(identifier, ByteOrder::littleEndian) + "\n",
+        Utf16(identifier, ByteOrder::littleEndian) + std::string("\0\xd8", 2)}) {
     WriteFileAtomically(file, damaged);
     const DataFolder folder(home / "a/game");
     EXPECT_EQ(folder.DeviceIdentifier(), "");
