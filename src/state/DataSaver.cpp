@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/records/Json.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Digest.h"
 #include "engine/storage/Preferences.h"
 
 namespace wk {
@@ -21,17 +22,17 @@ constexpr const char* kSaveKey = "dataSave";
 
 // The save is JSON held in the JSON of the preferences, so its identity follows its key after quotes and a colon,
 // escaped or not and maybe spaced by a hand, any of which a damage may have changed. Whatever else the copy holds may
-// be the damage and is not read: the identity is the first run of exactly 32 hexadecimal digits that begins within a
-// few bytes of its key, even at the very end of a cut copy.
+// be the damage and is not read: the identity is the first whole run of digits that has the form of a digest and begins
+// within a few bytes of its key, even at the very end of a cut copy.
 std::string IdentityAfterItsKey(std::string_view bytes) {
-  constexpr std::string_view kKey = "device_ID", kDigits = "0123456789abcdef";
-  constexpr std::size_t kLength = 32, kMostBetween = 12;
+  constexpr std::string_view kKey = "device_ID";
+  constexpr std::size_t kMostBetween = 12;
   for (std::size_t key = bytes.find(kKey); key != bytes.npos; key = bytes.find(kKey, key + 1)) {
     const std::size_t after = key + kKey.size();
-    for (std::size_t digits = bytes.find_first_of(kDigits, after); digits <= after + kMostBetween;) {
-      const std::size_t end = std::min(bytes.find_first_not_of(kDigits, digits), bytes.size());
-      if (end - digits == kLength) return std::string(bytes.substr(digits, kLength));
-      digits = bytes.find_first_of(kDigits, end);
+    for (std::size_t digits = bytes.find_first_of(kDigestDigits, after); digits <= after + kMostBetween;) {
+      const std::size_t end = std::min(bytes.find_first_not_of(kDigestDigits, digits), bytes.size());
+      if (const std::string_view run = bytes.substr(digits, end - digits); IsDigest(run)) return std::string(run);
+      digits = bytes.find_first_of(kDigestDigits, end);
     }
   }
   return "";
