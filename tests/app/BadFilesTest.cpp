@@ -308,6 +308,10 @@ TEST_F(BadFilesTest, TheIdentityIsFoundWhereverItStandsWholeAndHoweverDeviceIdIs
        identity},
       {"device-id in UTF-16 BE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", ByteOrder::bigEndian),
        identity},
+      {"device-id in UTF-16 LE without a byte-order mark, the preferences gone", std::nullopt,
+       Utf16(identity + "\r\n", ByteOrder::littleEndian, ByteOrderMark::leftOut), identity},
+      {"device-id in UTF-16 BE without a byte-order mark, the preferences gone", std::nullopt,
+       Utf16(identity + "\r\n", ByteOrder::bigEndian, ByteOrderMark::leftOut), identity},
       {"device-id holding another identity, the preferences cut", preferences.substr(0, end), other, other},
   };
   for (const auto& [damage, damagedPreferences, deviceId, wins] : damages) {

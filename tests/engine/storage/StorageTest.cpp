@@ -156,7 +156,9 @@ TEST(DataFolder, KeepsOnePrivateIdentifierAndSetsADamagedOneAside) {
   // As a hand, an editor or a shell may have written it.
   for (const std::string& readable :
        {" " + identifier + " \r\n\t", "\xef\xbb\xbf" + identifier + "\r\n",
-        Utf16(identifier + "\r\n", ByteOrder::littleEndian), Utf16(identifier, ByteOrder::bigEndian)}) {
+        Utf16(identifier + "\r\n", ByteOrder::littleEndian), Utf16(identifier, ByteOrder::bigEndian),
+        Utf16(identifier + "\r\n", ByteOrder::littleEndian, ByteOrderMark::leftOut),
+        Utf16(identifier + "\n", ByteOrder::bigEndian, ByteOrderMark::leftOut)}) {
     WriteFileAtomically(file, readable);
     EXPECT_EQ(DataFolder(home / "a/game").DeviceIdentifier(), identifier) << readable;
     EXPECT_EQ(ReadFileIfPresent(file), readable);
@@ -164,7 +166,10 @@ TEST(DataFolder, KeepsOnePrivateIdentifierAndSetsADamagedOneAside) {
   for (const std::string& damaged :
        {identifier.substr(0, 10), identifier + "0", std::string("\xff\0\x7f", 3), std::string(),
         "\xff\xfe" + identifier, Utf16(identifier, ByteOrder::littleEndian) + "\n",
-        Utf16(identifier, ByteOrder::littleEndian) + std::string("\0\xd8", 2)}) {
+        Utf16(identifier, ByteOrder::littleEndian) + std::string("\0\xd8", 2),
+        // Zeros, but not every second byte.
+        Utf16(identifier.substr(0, 16), ByteOrder::littleEndian, ByteOrderMark::leftOut) +
+            Utf16(identifier.substr(16), ByteOrder::bigEndian, ByteOrderMark::leftOut)}) {
     WriteFileAtomically(file, damaged);
     const DataFolder folder(home / "a/game");
     EXPECT_EQ(folder.DeviceIdentifier(), "");
