@@ -51,23 +51,30 @@ void DataSaver::Save(const Data& data) const {
 }
 
 Data DataSaver::Load() const {
-  const std::string text = Preferences::Get().Text(kSaveKey);
-  if (text.empty()) {
+  Preferences& preferences = Preferences::Get();
+  const std::string text = preferences.Text(kSaveKey);
+  // The save goes to the disk with the first of the other values, and a new account wipes them all with it. So a file
+  // that held any value but no save has lost it, to a hand or a damage, and that is as much a save that does not read.
+  if (text.empty() && !preferences.HeldValuesWhenRead()) {
     Log::Info("Has no save, create new empty data");
     return {};
   }
-  Log::Info("Save found");
-  try {
-    return ReadJson<Data>(text);
-  } catch (const RecordError& error) {
-    // Whatever the reason, the identity in it may still be whole, and the copy is searched for it as damaged
-    // preferences are.
-    const std::filesystem::path aside = Preferences::Get().KeepFileAsideAsDamaged();
-    Log::Error("Reading the save failed ({}), create new empty data{}", error.what(),
-               aside.empty() ? "" : fmt::format(". The preferences were kept as {}", aside.string()));
-    Preferences::Get().DeleteAll();
-    return {};
+  std::string failure = preferences.Has(kSaveKey) ? "it holds no text" : "it is missing";
+  if (!text.empty()) {
+    Log::Info("Save found");
+    try {
+      return ReadJson<Data>(text);
+    } catch (const RecordError& error) {
+      failure = error.what();
+    }
   }
+  // Whatever the reason, the identity in it may still be whole, and the copy is searched for it as damaged preferences
+  // are.
+  const std::filesystem::path aside = preferences.KeepFileAsideAsDamaged();
+  Log::Error("Reading the save failed ({}), create new empty data{}", failure,
+             aside.empty() ? "" : fmt::format(". The preferences were kept as {}", aside.string()));
+  preferences.DeleteAll();
+  return {};
 }
 
 std::string DataSaver::IdentityInDamagedSave() { return IdentityAfterItsKey(Preferences::Get().DamagedCopy()); }

@@ -283,10 +283,13 @@ TEST_F(BadFilesTest, TheIdentityIsFoundWhereverItStandsWholeAndHoweverDeviceIdIs
     return bytes;
   };
   const auto CutInTheLastLine = [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 10); };
-  // What a hand leaves that reads as preferences but not as a save.
-  auto edited = nlohmann::json::parse(preferences);
+  // What a hand leaves that reads as preferences but not as a save, or without one.
+  auto edited = nlohmann::json::parse(preferences), renamed = edited;
   edited.erase("#digest");
   edited["dataSave"] = Replaced(edited["dataSave"].get<std::string>(), "true", "yes");
+  renamed.erase("#digest");
+  renamed["dataSavf"] = renamed["dataSave"];
+  renamed.erase("dataSave");
   const struct {
     const char* damage;
     std::optional<std::string> preferences, deviceId;
@@ -302,6 +305,8 @@ TEST_F(BadFilesTest, TheIdentityIsFoundWhereverItStandsWholeAndHoweverDeviceIdIs
        std::nullopt, identity},
       {"a save edited by hand that no longer reads", edited.dump(2), std::nullopt, identity},
       {"a save edited by hand that no longer reads, device-id sound", edited.dump(2), identity, identity},
+      {"the save's key renamed by hand", renamed.dump(2), std::nullopt, identity},
+      {"the save's key renamed by hand, device-id sound", renamed.dump(2), identity, identity},
       {"device-id with a byte-order mark and a Windows line end, the preferences gone", std::nullopt,
        "\xef\xbb\xbf" + identity + "\r\n", identity},
       {"device-id in UTF-16 LE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", ByteOrder::littleEndian),

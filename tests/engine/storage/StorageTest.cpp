@@ -104,6 +104,32 @@ TEST(Preferences, KeepsAFileThatReadsAsideAsDamagedWhenAsked) {
   EXPECT_EQ(Preferences(file).DamagedCopy(), whole);
 }
 
+// Only a file that a run has written holds values: those set since it was read are not its, nor are those of a file
+// that was damaged or wiped.
+TEST(Preferences, TellsWhetherItsFileHeldValues) {
+  TemporaryFolder folder;
+  const fs::path file = folder / "preferences";
+  {
+    Preferences inMemory;
+    inMemory.SetInt("wins", 3);
+    EXPECT_FALSE(inMemory.HeldValuesWhenRead());
+  }
+  {
+    Preferences preferences(file);
+    preferences.SetInt("wins", 3);
+    EXPECT_FALSE(preferences.HeldValuesWhenRead());
+  }
+  {
+    Preferences preferences(file);
+    EXPECT_TRUE(preferences.HeldValuesWhenRead());
+    preferences.DeleteAll();
+    EXPECT_FALSE(preferences.HeldValuesWhenRead());
+  }
+  EXPECT_FALSE(Preferences(file).HeldValuesWhenRead());
+  WriteFileAtomically(file, R"({"wins": 3, "na)");
+  EXPECT_FALSE(Preferences(file).HeldValuesWhenRead());
+}
+
 // The system signals a process whose file outgrows its limit, which stops a write exactly half-way.
 void SaveMoreThanFits(const fs::path& file, void (*whenFull)(int)) {
   const rlimit limit{4096, 4096};
