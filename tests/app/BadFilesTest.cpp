@@ -18,6 +18,7 @@
 #include "state/DataManager.h"
 #include "state/ResourceManager.h"
 #include "support/GameTest.h"
+#include "support/Utf16.h"
 
 // Every write that is to last, of a file or of the database, ends in one of these. Counting them finds each moment at
 // which a start can stop with something new on the disk.
@@ -282,15 +283,13 @@ TEST_F(BadFilesTest, TheIdentityIsFoundWhereverItStandsWholeAndHoweverDeviceIdIs
     return bytes;
   };
   const auto CutInTheLastLine = [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 10); };
-  // What a hand leaves that reads as preferences but not as a save.
-  auto edited = nlohmann::json::parse(preferences);
+  // What a hand leaves that reads as preferences but not as a save, or without one.
+  auto edited = nlohmann::json::parse(preferences), renamed = edited;
   edited.erase("#digest");
   edited["dataSave"] = Replaced(edited["dataSave"].get<std::string>(), "true", "yes");
-  const auto Utf16 = [](const std::string& text, bool little) {
-    std::string bytes = little ? "\xff\xfe" : "\xfe\xff";
-    for (const char letter : text) bytes += little ? std::string{letter, '\0'} : std::string{'\0', letter};
-    return bytes;
-  };
+  renamed.erase("#digest");
+  renamed["dataSavf"] = renamed["dataSave"];
+  renamed.erase("dataSave");
   const struct {
     const char* damage;
     std::optional<std::string> preferences, deviceId;
@@ -306,10 +305,18 @@ TEST_F(BadFilesTest, TheIdentityIsFoundWhereverItStandsWholeAndHoweverDeviceIdIs
        std::nullopt, identity},
       {"a save edited by hand that no longer reads", edited.dump(2), std::nullopt, identity},
       {"a save edited by hand that no longer reads, device-id sound", edited.dump(2), identity, identity},
+      {"the save's key renamed by hand", renamed.dump(2), std::nullopt, identity},
+      {"the save's key renamed by hand, device-id sound", renamed.dump(2), identity, identity},
       {"device-id with a byte-order mark and a Windows line end, the preferences gone", std::nullopt,
        "\xef\xbb\xbf" + identity + "\r\n", identity},
-      {"device-id in UTF-16 LE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", true), identity},
-      {"device-id in UTF-16 BE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", false), identity},
+      {"device-id in UTF-16 LE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", ByteOrder::littleEndian),
+       identity},
+      {"device-id in UTF-16 BE, the preferences gone", std::nullopt, Utf16(identity + "\r\n", ByteOrder::bigEndian),
+       identity},
+      {"device-id in UTF-16 LE without a byte-order mark, the preferences gone", std::nullopt,
+       Utf16(identity + "\r\n", ByteOrder::littleEndian, ByteOrderMark::leftOut), identity},
+      {"device-id in UTF-16 BE without a byte-order mark, the preferences gone", std::nullopt,
+       Utf16(identity + "\r\n", ByteOrder::bigEndian, ByteOrderMark::leftOut), identity},
       {"device-id holding another identity, the preferences cut", preferences.substr(0, end), other, other},
   };
   for (const auto& [damage, damagedPreferences, deviceId, wins] : damages) {

@@ -109,6 +109,7 @@ TEST_F(AccountWindowsTest, DeletingTakesTheExactWordAndLeavesNothingBehind) {
   game.Restart();
   game.Until("UserConcernModal");
   EXPECT_NE(LoginManager::PlayerId(), account);
+  EXPECT_FALSE(std::filesystem::exists(folder / "preferences.damaged"));
 }
 
 TEST_F(AccountWindowsTest, LoggingInAgainSaysSoOnceItHasSucceeded) {

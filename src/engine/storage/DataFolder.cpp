@@ -27,15 +27,29 @@ std::string WithoutBlanks(const std::string& text) {
   return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
-// An editor may have saved the file behind a byte-order mark, and a shell may have written it as UTF-16. Bytes that are
-// no such text are handed back as they are.
+// An editor may have saved the file behind a byte-order mark, and a shell may have written it as UTF-16, with a mark or
+// without one. Unmarked bytes are taken for UTF-16 only when every second one is zero, as the high byte of each ASCII
+// letter is, so that no other bytes are read as a text that they are not. Bytes that are no such text are handed back
+// as they are.
 std::string AsUtf8(const std::string& bytes) {
   constexpr std::string_view kUtf8Mark = "\xef\xbb\xbf", kLittleEndianMark = "\xff\xfe", kBigEndianMark = "\xfe\xff";
   if (bytes.starts_with(kUtf8Mark)) return bytes.substr(kUtf8Mark.size());
-  const bool little = bytes.starts_with(kLittleEndianMark);
-  if ((!little && !bytes.starts_with(kBigEndianMark)) || bytes.size() % 2 != 0) return bytes;
+  if (bytes.size() % 2 != 0) return bytes;
+  const auto zeroFrom = [&](std::size_t first) {
+    for (std::size_t at = first; at < bytes.size(); at += 2) {
+      if (bytes[at] != '\0') return false;
+    }
+    return true;
+  };
+  bool little = !bytes.starts_with(kBigEndianMark);
+  std::size_t start = 2;
+  if (little && !bytes.starts_with(kLittleEndianMark)) {
+    start = 0;
+    little = zeroFrom(1);
+    if (!little && !zeroFrom(0)) return bytes;
+  }
   std::u16string units;
-  for (std::size_t at = 2; at < bytes.size(); at += 2) {
+  for (std::size_t at = start; at < bytes.size(); at += 2) {
     const auto first = static_cast<unsigned char>(bytes[at]), second = static_cast<unsigned char>(bytes[at + 1]);
     units.push_back(static_cast<char16_t>(little ? first | second << 8 : first << 8 | second));
   }

@@ -10,6 +10,7 @@ namespace wk {
 namespace {
 
 using Bits = std::array<unsigned char, 16>;
+static_assert(2 * sizeof(Bits) == kDigestLength);
 
 void StartSodium() {
   static const bool started = sodium_init() >= 0;
@@ -36,7 +37,7 @@ std::string RandomToken() {
 }
 
 bool IsDigest(std::string_view text) {
-  return text.size() == 2 * sizeof(Bits) && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+  return text.size() == kDigestLength && text.find_first_not_of(kDigestDigits) == std::string_view::npos;
 }
 
 }  // namespace wk

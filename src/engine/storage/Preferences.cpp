@@ -25,7 +25,10 @@ constexpr std::string_view kDamagedCopy = "damaged";
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   const std::optional<std::string> text = ReadFileIfPresent(file_);
   if (!text) damagedCopy_.emplace();
-  if (!text || Parse(*text)) return;
+  if (!text || Parse(*text)) {
+    heldValues_ = !values_.empty();
+    return;
+  }
 
   damagedCopy_ = *text;
   const std::filesystem::path aside = KeepAside(file_, *text, kDamagedCopy);
@@ -104,6 +107,7 @@ void Preferences::Delete(const std::string& key) { changed_ |= values_.erase(key
 
 void Preferences::DeleteAll() {
   values_.clear();
+  heldValues_ = false;
   changed_ = true;
 }
 

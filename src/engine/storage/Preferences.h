@@ -23,6 +23,9 @@ class Preferences : public Service<Preferences> {
   ~Preferences();
 
   bool Has(const std::string& key) const { return values_.contains(key); }
+  // Whether the file held any value when it was read, and DeleteAll has not wiped them since. A missing or damaged file
+  // held none, and neither did one that a wipe left.
+  bool HeldValuesWhenRead() const { return heldValues_; }
   // In the order of their names.
   std::vector<std::string> Keys() const {
     std::vector<std::string> keys;
@@ -71,6 +74,7 @@ class Preferences : public Service<Preferences> {
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
   bool changed_ = false;
+  bool heldValues_ = false;
   std::string recovery_;
   // Read from the copy kept aside only when asked for.
   mutable std::optional<std::string> damagedCopy_;

@@ -8,6 +8,7 @@
 #include "engine/storage/Digest.h"
 #include "engine/storage/Preferences.h"
 #include "support/TemporaryFolder.h"
+#include "support/Utf16.h"
 
 namespace wk {
 namespace {
@@ -103,6 +104,32 @@ TEST(Preferences, KeepsAFileThatReadsAsideAsDamagedWhenAsked) {
   EXPECT_EQ(Preferences(file).DamagedCopy(), whole);
 }
 
+// Only a file that a run has written holds values: those set since it was read are not its, nor are those of a file
+// that was damaged or wiped.
+TEST(Preferences, TellsWhetherItsFileHeldValues) {
+  TemporaryFolder folder;
+  const fs::path file = folder / "preferences";
+  {
+    Preferences inMemory;
+    inMemory.SetInt("wins", 3);
+    EXPECT_FALSE(inMemory.HeldValuesWhenRead());
+  }
+  {
+    Preferences preferences(file);
+    preferences.SetInt("wins", 3);
+    EXPECT_FALSE(preferences.HeldValuesWhenRead());
+  }
+  {
+    Preferences preferences(file);
+    EXPECT_TRUE(preferences.HeldValuesWhenRead());
+    preferences.DeleteAll();
+    EXPECT_FALSE(preferences.HeldValuesWhenRead());
+  }
+  EXPECT_FALSE(Preferences(file).HeldValuesWhenRead());
+  WriteFileAtomically(file, R"({"wins": 3, "na)");
+  EXPECT_FALSE(Preferences(file).HeldValuesWhenRead());
+}
+
 // The system signals a process whose file outgrows its limit, which stops a write exactly half-way.
 void SaveMoreThanFits(const fs::path& file, void (*whenFull)(int)) {
   const rlimit limit{4096, 4096};
@@ -153,20 +180,22 @@ TEST(DataFolder, KeepsOnePrivateIdentifierAndSetsADamagedOneAside) {
 
   const fs::path file = home / "a/game/device-id";
   // As a hand, an editor or a shell may have written it.
-  const auto Utf16 = [](const std::string& text, bool little) {
-    std::string bytes = little ? "\xff\xfe" : "\xfe\xff";
-    for (const char letter : text) bytes += little ? std::string{letter, '\0'} : std::string{'\0', letter};
-    return bytes;
-  };
-  for (const std::string& readable : {" " + identifier + " \r\n\t", "\xef\xbb\xbf" + identifier + "\r\n",
-                                      Utf16(identifier + "\r\n", true), Utf16(identifier, false)}) {
+  for (const std::string& readable :
+       {" " + identifier + " \r\n\t", "\xef\xbb\xbf" + identifier + "\r\n",
+        Utf16(identifier + "\r\n", ByteOrder::littleEndian), Utf16(identifier, ByteOrder::bigEndian),
+        Utf16(identifier + "\r\n", ByteOrder::littleEndian, ByteOrderMark::leftOut),
+        Utf16(identifier + "\n", ByteOrder::bigEndian, ByteOrderMark::leftOut)}) {
     WriteFileAtomically(file, readable);
     EXPECT_EQ(DataFolder(home / "a/game").DeviceIdentifier(), identifier) << readable;
     EXPECT_EQ(ReadFileIfPresent(file), readable);
   }
   for (const std::string& damaged :
        {identifier.substr(0, 10), identifier + "0", std::string("\xff\0\x7f", 3), std::string(),
-        "\xff\xfe" + identifier, Utf16(identifier, true) + "\n", Utf16(identifier, true) + std::string("\0\xd8", 2)}) {
+        "\xff\xfe" + identifier, Utf16(identifier, ByteOrder::littleEndian) + "\n",
+        Utf16(identifier, ByteOrder::littleEndian) + std::string("\0\xd8", 2),
+        // Zeros, but not every second byte.
+        Utf16(identifier.substr(0, 16), ByteOrder::littleEndian, ByteOrderMark::leftOut) +
+            Utf16(identifier.substr(16), ByteOrder::bigEndian, ByteOrderMark::leftOut)}) {
     WriteFileAtomically(file, damaged);
     const DataFolder folder(home / "a/game");
     EXPECT_EQ(folder.DeviceIdentifier(), "");
