@@ -221,6 +221,46 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
   }
 }
 
+// A JSON object whose one field holds what the parser will not take, though SQLite reads it as an object: a number
+// beyond a double, a value nested deeper than the parser goes, an escape that names half a character. That one field is
+// the damage, and it should cost that field alone.
+TEST(AccountStoreTest, MendsAFieldThatTheParserWillNotTake) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder / "accounts.db";
+  const struct {
+    const char* field;
+    std::string value;
+  } damages[] = {
+      {"chapter", "1e400"},
+      {"mailRead", std::string(70, '[') + std::string(70, ']')},
+      {"name", R"("\ud800")"},
+  };
+  AccountStore{file};
+  {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(database, "INSERT INTO accounts (identity, state) VALUES (?, ?)");
+    for (const auto& [field, value] : damages) {
+      nlohmann::json state = nlohmann::json::parse(WriteJson(Played()));
+      state[field] = "@";
+      std::string text = state.dump();
+      text.replace(text.find(R"("@")"), 3, value);
+      insert.reset();
+      SQLite::bind(insert, field, text);
+      insert.exec();
+      EXPECT_EQ(database.execAndGet(fmt::format("SELECT json_type(state) FROM accounts WHERE identity = '{}'", field))
+                    .getString(),
+                "object");
+    }
+  }
+  AccountStore store(file);
+  for (int id = 1; id <= std::ssize(damages); ++id) {
+    SCOPED_TRACE(damages[id - 1].field);
+    Account opened;
+    EXPECT_NO_THROW(store.Update(id, [&](int, Account& account) { opened = account; }));
+    EXPECT_EQ(opened.energyCap, Played().energyCap);
+  }
+}
+
 // Then nothing of it can be read, and nothing is made of it: its player is told where it is.
 TEST(AccountStoreTest, RefusesAStateThatIsNoJsonObjectAndLeavesItAsItIs) {
   const TemporaryFolder folder;
