@@ -4,7 +4,9 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <thread>
 
 #include "backend/Account.h"
@@ -126,6 +128,22 @@ std::string FieldText(const Shape::Field& field, const Account& account) {
   return WriteJson(field.shape(), reinterpret_cast<const char*>(&account) + field.offset);
 }
 
+// Gives the field at a path such as "buildings.running" what a blank account has there.
+void Blank(Account& account, std::string_view path) {
+  const Account blank;
+  const Shape* shape = &ShapeOf<Account>();
+  std::size_t at = 0;
+  for (const auto part : std::views::split(path, '.')) {
+    const auto field =
+        std::ranges::find(shape->fields, std::string_view(part.begin(), part.end()), &Shape::Field::name);
+    ASSERT_NE(field, shape->fields.end()) << path;
+    at += field->offset;
+    shape = &field->shape();
+  }
+  ReadJson(WriteJson(*shape, reinterpret_cast<const char*>(&blank) + at), *shape,
+           reinterpret_cast<char*>(&account) + at, JsonMode::strict);
+}
+
 // A damaged disk, a hand or another version may leave anything in a field. Each such field used to keep the player
 // out for good; now it takes what a blank account has, the rest is kept, and the state as it was is kept aside.
 TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
@@ -141,18 +159,31 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
 
   struct Case {
     std::string stored;
-    std::string_view field;  // the one mended; none for a sound account
+    std::string field;  // the one mended, as "buildings.running"; none for a sound account
   };
   const nlohmann::json sound = nlohmann::json::parse(WriteJson(played));
   std::vector<Case> cases = {{sound.dump(), ""}};
+  const auto pointer = [](std::string_view path) {
+    std::string field(path);
+    std::ranges::replace(field, '.', '/');
+    return nlohmann::json::json_pointer('/' + field);
+  };
   const auto damaged = [&](std::string_view field, const std::optional<nlohmann::json>& value) {
     nlohmann::json state = sound;
     if (value) {
-      state[std::string(field)] = *value;
+      state[pointer(field)] = *value;
     } else {
-      state.erase(std::string(field));
+      state[pointer(field).parent_pointer()].erase(pointer(field).back());
     }
-    cases.push_back({state.dump(), field});
+    cases.push_back({state.dump(), std::string(field)});
+  };
+  // What the parser will not take, though the state has the grammar of a JSON object.
+  const auto unparsable = [&](std::string_view field, std::string_view value) {
+    nlohmann::json state = sound;
+    state[pointer(field)] = "@";
+    std::string text = state.dump();
+    text.replace(text.find(R"("@")"), 3, value);
+    cases.push_back({text, std::string(field)});
   };
   for (const Shape::Field& field : fields) {
     for (const nlohmann::json& damage : Damages(field.shape())) damaged(field.name, damage);
@@ -161,6 +192,11 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
   }
   damaged("created", 0);
   for (const char* slots : {"junk", "[1,2]", R"({"0":"x"})", R"({"0":1.5})"}) damaged("volumeSlots", slots);
+  damaged("buildings.running", std::nullopt);
+  unparsable("chapter", "1e400");
+  unparsable("mailRead", std::string(70, '[') + std::string(70, ']'));
+  unparsable("name", R"("\ud800")");
+  unparsable("buildings.running", R"({"3":{"level":2,"ends":1e400}})");
 
   AccountStore{file};
   {
@@ -191,13 +227,7 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
     const auto& [stored, mended] = cases[id - 1];
     SCOPED_TRACE(stored);
     Account expected = played;
-    for (const Shape::Field& field : fields) {
-      if (field.name != mended) continue;
-      const Shape& shape = field.shape();
-      const std::size_t at = field.offset;
-      ReadJson(WriteJson(shape, reinterpret_cast<const char*>(&blank) + at), shape,
-               reinterpret_cast<char*>(&expected) + at, JsonMode::strict);
-    }
+    if (!mended.empty()) Blank(expected, mended);
     if (mended == "created") expected.created = ticksNow;
     if (mended == "name") expected.name = fmt::format("Player{}", id);
     for (const Shape::Field& field : fields) {
@@ -265,7 +295,9 @@ TEST(AccountStoreTest, MendsAFieldThatTheParserWillNotTake) {
 TEST(AccountStoreTest, RefusesAStateThatIsNoJsonObjectAndLeavesItAsItIs) {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder / "accounts.db";
-  const char* states[] = {"", "null", "[1]", "3", R"("x")", R"({"created":1)"};
+  // The last ones hold what the parser will not take as well, and have not the grammar of an object either.
+  const char* states[] = {
+      "", "null", "[1]", "3", R"("x")", R"({"created":1)", R"({"created":1e400)", R"({"created":1e400,})"};
   AccountStore{file};
   {
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);

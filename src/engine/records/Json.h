@@ -28,8 +28,9 @@ T ReadJson(std::string_view text, JsonMode mode = JsonMode::lenient) {
 // a record within the record is named after it, as "buildings.levels".
 using SkippedField = std::function<void(std::string_view field, std::string_view why)>;
 // Reads what it can of a record, so that one field that this version cannot read, from another version, another client
-// or a damaged file, costs that field alone. A field that is missing, null or of the wrong kind or shape keeps its
-// value whole; the fields of a record within the record are read one by one in the same way.
+// or a damaged file, costs that field alone. A field that is missing or unreadable keeps its value whole; the fields of
+// a record within the record are read one by one in the same way. A value that the parser will not take, such as a
+// number beyond a double, costs its field alone as well, as long as the text has the grammar of a JSON object.
 void ReadEachField(std::string_view text, const Shape& shape, void* value, const SkippedField& skipped);
 template <class T>
 T ReadEachField(std::string_view text, T record, const SkippedField& skipped) {
