@@ -159,10 +159,11 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
 
   struct Case {
     std::string stored;
-    std::string field;  // the one mended, as "buildings.running"; none for a sound account
+    std::string field;   // the one that takes a blank account's value, as "buildings.running"; none for a sound account
+    bool mended = true;  // and so kept aside: a field that is missing, as from an older version, loses nothing
   };
   const nlohmann::json sound = nlohmann::json::parse(WriteJson(played));
-  std::vector<Case> cases = {{sound.dump(), ""}};
+  std::vector<Case> cases = {{sound.dump(), "", false}};
   const auto pointer = [](std::string_view path) {
     std::string field(path);
     std::ranges::replace(field, '.', '/');
@@ -175,7 +176,7 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
     } else {
       state[pointer(field).parent_pointer()].erase(pointer(field).back());
     }
-    cases.push_back({state.dump(), std::string(field)});
+    cases.push_back({state.dump(), std::string(field), value || field == "created" || field == "name"});
   };
   // What the parser will not take, though the state has the grammar of a JSON object.
   const auto unparsable = [&](std::string_view field, std::string_view value) {
@@ -224,12 +225,12 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
   SQLite::Statement kept(database, "SELECT group_concat(state, ' then '), min(found) FROM damaged WHERE id = ?");
   SQLite::Statement state(database, "SELECT state FROM accounts WHERE id = ?");
   for (int id = 1; id <= std::ssize(cases); ++id) {
-    const auto& [stored, mended] = cases[id - 1];
+    const auto& [stored, blanked, mended] = cases[id - 1];
     SCOPED_TRACE(stored);
     Account expected = played;
-    if (!mended.empty()) Blank(expected, mended);
-    if (mended == "created") expected.created = ticksNow;
-    if (mended == "name") expected.name = fmt::format("Player{}", id);
+    if (!blanked.empty()) Blank(expected, blanked);
+    if (blanked == "created") expected.created = ticksNow;
+    if (blanked == "name") expected.name = fmt::format("Player{}", id);
     for (const Shape::Field& field : fields) {
       EXPECT_EQ(FieldText(field, opened[id - 1]), FieldText(field, expected)) << field.name;
     }
@@ -241,12 +242,17 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
     state.bind(1, id);
     ASSERT_TRUE(state.executeStep());
     EXPECT_EQ(WriteJson(ReadJson<Account>(state.getColumn(0).getString(), JsonMode::strict)), WriteJson(expected));
-    if (mended.empty()) {
-      EXPECT_TRUE(kept.getColumn(0).isNull());
-    } else {
+    if (mended) {
       EXPECT_EQ(std::tuple(kept.getColumn(0).getString(), kept.getColumn(1).getInt64()), std::tuple(stored, ticksNow));
-      EXPECT_TRUE(log.Contains(fmt::format("Account {}: the stored {}", id, mended)) ||
-                  log.Contains(fmt::format("Account {} has no moment of creation", id)));
+      EXPECT_TRUE(log.Contains(fmt::format("Account {}: the stored {}", id, blanked), Log::Level::error) ||
+                  log.Contains(fmt::format("Account {} has no moment of creation", id), Log::Level::error));
+    } else {
+      EXPECT_TRUE(kept.getColumn(0).isNull());
+      EXPECT_FALSE(log.Contains(fmt::format("Account {}:", id), Log::Level::error) ||
+                   log.Contains(fmt::format("Account {} ", id), Log::Level::error));
+      if (!blanked.empty()) {
+        EXPECT_TRUE(log.Contains(fmt::format("Account {}: the stored state has no {}", id, blanked), Log::Level::info));
+      }
     }
   }
 }

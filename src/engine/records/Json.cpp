@@ -220,7 +220,7 @@ void ReadField(const Document& entry, const Shape& shape, void* value, std::stri
     ReadDocument(entry, shape, value, {});
   } catch (const std::exception& error) {
     if (container) ReadDocument(ParseJson(before), shape, value, {});
-    skipped(name, error.what());
+    skipped(name, Skipped::unreadable, error.what());
   }
 }
 
@@ -234,9 +234,9 @@ void ReadEntry(const Document* entry, const Shape::Field& field, void* record, c
   const Shape& shape = field.shape();
   void* into = static_cast<char*>(record) + field.offset;
   if (!entry) {
-    skipped(name, "it is missing");
+    skipped(name, Skipped::missing, "it is missing");
   } else if (entry->kind == Document::Kind::null && shape.kind != Shape::Kind::optional) {
-    skipped(name, "it is null");
+    skipped(name, Skipped::unreadable, "it is null");
   } else if (shape.kind == Shape::Kind::record && entry->kind == Document::Kind::map) {
     ReadFields(*entry, shape, into, name + '.', skipped);
   } else {
@@ -280,7 +280,7 @@ void ReadEntries(const std::vector<Grammar::Entry>& entries, int depth, const Sh
       if (within) {
         ReadEntries(*within, depth + 1, field.shape(), static_cast<char*>(value) + field.offset, name + '.', skipped);
       } else {
-        skipped(name, error.what());
+        skipped(name, Skipped::unreadable, error.what());
       }
       continue;
     }
@@ -301,7 +301,7 @@ void ReadEachField(std::string_view text, const Shape& shape, void* value, const
   } catch (const RecordError&) {
     if (const auto entries = Grammar(text).Object()) return ReadEntries(*entries, 1, shape, value, "", skipped);
   }
-  if (document.kind != Document::Kind::map) return skipped("", "it is no JSON object");
+  if (document.kind != Document::Kind::map) return skipped("", Skipped::unreadable, "it is no JSON object");
   ReadFields(document, shape, value, "", skipped);
 }
 
