@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <future>
+#include <optional>
 
 #include "backend/Account.h"
 #include "engine/core/Log.h"
