@@ -50,16 +50,18 @@ fields=(
 )
 
 # The other types and shapes, by the type of the field's JSON: a number as text and in a list, a text as a number and
-# in a list, a map for a list and a list of lists, a list for a map and an entry of another kind. Each field is also
-# tried as null and with no value, which "missing" stands for; a moment of creation at 0, and slots that are no slots.
+# in a list, a map for a list and a list of lists, a list for a map and an entry of another kind. Then what the parser
+# will not take though the state stays a JSON object: a number beyond a double, a text that holds half a character,
+# lists nested deeper than the parser goes. Each field is also tried as null and with no value, which "missing" stands
+# for; a moment of creation at 0, and slots that are no slots.
+deep=$(printf '[%.0s' {1..70})$(printf ']%.0s' {1..70})
 declare -A others=(
-  [integer]='"3" [3]' [real]='"3" [3]' [text]='3 ["x"]' [true]='1 "true"' [false]='0 "false"'
-  [array]='{"0":1} [[]]' [object]='[1,2] {"1":[]}'
+  [integer]='"3" [3] 1e400' [real]='"3" [3] 1e400' [text]='3 ["x"] "\ud800"' [true]='1 "true"' [false]='0 "false"'
+  [array]="{\"0\":1} [[]] $deep" [object]="[1,2] {\"1\":[]} $deep"
 )
 declare -A extra=([\$.created]=0 [\$.volumeSlots]='"junk" "[1,2]" "{\"0\":\"x\"}"')
 
-# The windows: each is opened, looked at and closed. The academy and the mage guild are closed with Escape, since an
-# account whose buildings could not be read has neither, and offers to build them instead.
+# The windows: each is opened, looked at and closed.
 cat >"$work/windows" <<'EOF'
 scene MainMenu
 wait 4
@@ -144,17 +146,22 @@ wait 1
 tap AcademyButton
 wait 1
 tree
-key escape
+tap Academy/Close
 wait 1
 tap MagicButton
 wait 1
-key escape
+tap Magic/Close
 wait 1
 mission 1
 until Fight
 wait 3
 tree
 EOF
+
+# An account whose buildings could not be read has neither the academy nor the mage guild, and offers to build them
+# instead: where the buildings are given another type, those two are closed with Escape.
+sed -e 's|^tap Academy/Close$|key escape|' -e 's|^tap Magic/Close$|key escape|' "$work/windows" >"$work/windows.unbuilt"
+export unbuilt='$.buildings types'
 
 state() { sqlite3 "$1/accounts.db" "SELECT count(*), json_extract(state, '\$.name') FROM accounts"; }
 export -f state
@@ -186,7 +193,7 @@ export refusal='Cannot read or save the account|The saved account is damaged'
 
 # One start: "entry<tab>value<tab>PASS", or REFUSED or FAIL with a tab and why.
 run() {
-  local entry=$1 value=$2 field=${1% *} data path set log why expected=$before
+  local entry=$1 value=$2 field=${1% *} data path set log why expected=$before windows=$work/windows
   [ "$value" = future ] && value=$future
   data=$(mktemp -d "$work/run.XXXXXX")
   cp -r "$work/base/." "$data"
@@ -206,7 +213,8 @@ run() {
   # A name that cannot be read is made from the account's number; an empty one would make the game take the account
   # for a new one.
   [ "$entry" = '$.name types' ] && expected="${before%%|*}|Player$(sqlite3 "$data/accounts.db" "SELECT id FROM accounts")"
-  if ! log=$("$playtest" --data "$data" "$work/windows" 2>&1 >"$data/out"); then
+  [ "$entry" = "$unbuilt" ] && windows=$work/windows.unbuilt
+  if ! log=$("$playtest" --data "$data" "$windows" 2>&1 >"$data/out"); then
     why=$(grep -m1 -E "$refusal" <<<"$log" || grep -m1 '^playtest:' <<<"$log" || grep -v -m1 -E '^(=*|\s*)$' <<<"$log")
     why=${why:0:300}
   elif [ "$(state "$data")" != "$expected" ]; then

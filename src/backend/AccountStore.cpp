@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <future>
+#include <optional>
 
 #include "backend/Account.h"
 #include "engine/core/Log.h"
@@ -67,35 +68,49 @@ struct Stored {
   bool mended = false;
 };
 
-// Mends what cannot be read of a stored account, field by field, and throws DamagedAccount only when nothing can be.
+// Mends what cannot be read of a stored account, field by field, and throws DamagedAccount only when nothing can be. A
+// field that is missing, as from a version before the field was added, takes what a new account has and loses
+// nothing, so that it is no mend.
 Stored ReadStored(int id, std::string_view state, Moment now, const fs::path& file) {
   Stored stored;
-  bool unnamed = false;
-  const auto mend = [&](std::string_view field, std::string_view why) {
+  std::optional<std::string> unnamed;  // why the stored name cannot be used
+  const auto heard = [&](std::string_view field, Skipped skipped, std::string_view why) {
     if (field.empty()) {
       throw DamagedAccount(
           fmt::format("The state of account {} in {} is no JSON object, so nothing of it can be read. It is left "
                       "there as it is.",
                       id, file.string()));
     }
-    Log::Error("Account {}: the stored {} takes what a new account has, as {}", id, field, why);
-    unnamed = unnamed || field == "name";
-    stored.mended = true;
+    if (field == "name") {
+      unnamed = why;
+    } else if (skipped == Skipped::missing) {
+      Log::Info("Account {}: the stored state has no {}, which takes what a new account has", id, field);
+    } else {
+      Log::Error("Account {}: the stored {} takes what a new account has, as {}", id, field, why);
+      stored.mended = true;
+    }
   };
-  Account& account = stored.account = ReadEachField(state, Account(), mend);
+  Account& account = stored.account = ReadEachField(state, Account(), heard);
 
+  // Every version stores a moment of creation and a name, so that an account without either is a damaged one.
   if (account.created == 0) {
     Log::Error("Account {} has no moment of creation, and is given this one", id);
     account.created = now;
     stored.mended = true;
   }
-  // The client takes an account without a name for a new one, and wipes what the device keeps of it. A name that cannot
-  // be read is therefore made from the account's number, in the form that the game gives a new player's.
-  if (unnamed) account.name = fmt::format("Player{}", id);
+  // The client takes an account without a name for a new one, and wipes what the device keeps of it. A name that is
+  // missing or cannot be read is therefore made from the account's number, in the form that the game gives a new
+  // player's.
+  if (unnamed) {
+    account.name = fmt::format("Player{}", id);
+    Log::Error("Account {}: the stored name cannot be used, as {}, and the account is named {}", id, *unnamed,
+               account.name);
+    stored.mended = true;
+  }
   try {
     ReadJson<VolumeSlots>(account.volumeSlots);
   } catch (const RecordError& error) {
-    mend("volumeSlots", error.what());
+    heard("volumeSlots", Skipped::unreadable, error.what());
     account.volumeSlots.clear();
   }
   return stored;

@@ -12,7 +12,7 @@ namespace {
 // The login always asks for Russian; the player's real language is among the stored settings, read as the game reads
 // them.
 std::string LanguageOf(const Account& account) {
-  return ReadEachField(account.settings, SettingData(), [](std::string_view, std::string_view) {}).language;
+  return ReadEachField(account.settings, SettingData(), [](std::string_view, Skipped, std::string_view) {}).language;
 }
 
 std::vector<MailData> Mailbox(const Visit& visit) {

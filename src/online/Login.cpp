@@ -48,7 +48,8 @@ void KeepDefaultSetting(std::string_view field, std::string_view why) {
 // Settings that another client or version wrote may hold what this one cannot read or does not have; each such field
 // keeps its default. A language without texts would leave every label of the game without words.
 SettingData ReadSettings(const std::string& text, const SettingData& defaults) {
-  SettingData settings = ReadEachField(text, defaults, KeepDefaultSetting);
+  SettingData settings = ReadEachField(
+      text, defaults, [](std::string_view field, Skipped, std::string_view why) { KeepDefaultSetting(field, why); });
   if (std::ranges::count(TextTables::kLanguages, settings.language) == 0) {
     KeepDefaultSetting("language", fmt::format("the game has no language {:?}", settings.language));
     settings.language = defaults.language;

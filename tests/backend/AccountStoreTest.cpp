@@ -4,7 +4,9 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <thread>
 
 #include "backend/Account.h"
@@ -126,6 +128,22 @@ std::string FieldText(const Shape::Field& field, const Account& account) {
   return WriteJson(field.shape(), reinterpret_cast<const char*>(&account) + field.offset);
 }
 
+// Gives the field at a path such as "buildings.running" what a blank account has there.
+void Blank(Account& account, std::string_view path) {
+  const Account blank;
+  const Shape* shape = &ShapeOf<Account>();
+  std::size_t at = 0;
+  for (const auto part : std::views::split(path, '.')) {
+    const auto field =
+        std::ranges::find(shape->fields, std::string_view(part.begin(), part.end()), &Shape::Field::name);
+    ASSERT_NE(field, shape->fields.end()) << path;
+    at += field->offset;
+    shape = &field->shape();
+  }
+  ReadJson(WriteJson(*shape, reinterpret_cast<const char*>(&blank) + at), *shape,
+           reinterpret_cast<char*>(&account) + at, JsonMode::strict);
+}
+
 // A damaged disk, a hand or another version may leave anything in a field. Each such field used to keep the player
 // out for good; now it takes what a blank account has, the rest is kept, and the state as it was is kept aside.
 TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
@@ -141,18 +159,32 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
 
   struct Case {
     std::string stored;
-    std::string_view field;  // the one mended; none for a sound account
+    std::string field;   // the one that takes a blank account's value, as "buildings.running"; none for a sound account
+    bool mended = true;  // and so kept aside: a field that is missing, as from an older version, loses nothing
   };
   const nlohmann::json sound = nlohmann::json::parse(WriteJson(played));
-  std::vector<Case> cases = {{sound.dump(), ""}};
+  std::vector<Case> cases = {{sound.dump(), "", false}};
+  const auto pointer = [](std::string_view path) {
+    std::string field(path);
+    std::ranges::replace(field, '.', '/');
+    return nlohmann::json::json_pointer('/' + field);
+  };
   const auto damaged = [&](std::string_view field, const std::optional<nlohmann::json>& value) {
     nlohmann::json state = sound;
     if (value) {
-      state[std::string(field)] = *value;
+      state[pointer(field)] = *value;
     } else {
-      state.erase(std::string(field));
+      state[pointer(field).parent_pointer()].erase(pointer(field).back());
     }
-    cases.push_back({state.dump(), field});
+    cases.push_back({state.dump(), std::string(field), value || field == "created" || field == "name"});
+  };
+  // What the parser will not take, though the state has the grammar of a JSON object.
+  const auto unparsable = [&](std::string_view field, std::string_view value) {
+    nlohmann::json state = sound;
+    state[pointer(field)] = "@";
+    std::string text = state.dump();
+    text.replace(text.find(R"("@")"), 3, value);
+    cases.push_back({text, std::string(field)});
   };
   for (const Shape::Field& field : fields) {
     for (const nlohmann::json& damage : Damages(field.shape())) damaged(field.name, damage);
@@ -161,6 +193,11 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
   }
   damaged("created", 0);
   for (const char* slots : {"junk", "[1,2]", R"({"0":"x"})", R"({"0":1.5})"}) damaged("volumeSlots", slots);
+  damaged("buildings.running", std::nullopt);
+  unparsable("chapter", "1e400");
+  unparsable("mailRead", std::string(70, '[') + std::string(70, ']'));
+  unparsable("name", R"("\ud800")");
+  unparsable("buildings.running", R"({"3":{"level":2,"ends":1e400}})");
 
   AccountStore{file};
   {
@@ -188,18 +225,12 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
   SQLite::Statement kept(database, "SELECT group_concat(state, ' then '), min(found) FROM damaged WHERE id = ?");
   SQLite::Statement state(database, "SELECT state FROM accounts WHERE id = ?");
   for (int id = 1; id <= std::ssize(cases); ++id) {
-    const auto& [stored, mended] = cases[id - 1];
+    const auto& [stored, blanked, mended] = cases[id - 1];
     SCOPED_TRACE(stored);
     Account expected = played;
-    for (const Shape::Field& field : fields) {
-      if (field.name != mended) continue;
-      const Shape& shape = field.shape();
-      const std::size_t at = field.offset;
-      ReadJson(WriteJson(shape, reinterpret_cast<const char*>(&blank) + at), shape,
-               reinterpret_cast<char*>(&expected) + at, JsonMode::strict);
-    }
-    if (mended == "created") expected.created = ticksNow;
-    if (mended == "name") expected.name = fmt::format("Player{}", id);
+    if (!blanked.empty()) Blank(expected, blanked);
+    if (blanked == "created") expected.created = ticksNow;
+    if (blanked == "name") expected.name = fmt::format("Player{}", id);
     for (const Shape::Field& field : fields) {
       EXPECT_EQ(FieldText(field, opened[id - 1]), FieldText(field, expected)) << field.name;
     }
@@ -211,13 +242,58 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
     state.bind(1, id);
     ASSERT_TRUE(state.executeStep());
     EXPECT_EQ(WriteJson(ReadJson<Account>(state.getColumn(0).getString(), JsonMode::strict)), WriteJson(expected));
-    if (mended.empty()) {
-      EXPECT_TRUE(kept.getColumn(0).isNull());
-    } else {
+    if (mended) {
       EXPECT_EQ(std::tuple(kept.getColumn(0).getString(), kept.getColumn(1).getInt64()), std::tuple(stored, ticksNow));
-      EXPECT_TRUE(log.Contains(fmt::format("Account {}: the stored {}", id, mended)) ||
-                  log.Contains(fmt::format("Account {} has no moment of creation", id)));
+      EXPECT_TRUE(log.Contains(fmt::format("Account {}: the stored {}", id, blanked), Log::Level::error) ||
+                  log.Contains(fmt::format("Account {} has no moment of creation", id), Log::Level::error));
+    } else {
+      EXPECT_TRUE(kept.getColumn(0).isNull());
+      EXPECT_FALSE(log.Contains(fmt::format("Account {}:", id), Log::Level::error) ||
+                   log.Contains(fmt::format("Account {} ", id), Log::Level::error));
+      if (!blanked.empty()) {
+        EXPECT_TRUE(log.Contains(fmt::format("Account {}: the stored state has no {}", id, blanked), Log::Level::info));
+      }
     }
+  }
+}
+
+// A JSON object whose one field holds what the parser will not take, though SQLite reads it as an object: a number
+// beyond a double, a value nested deeper than the parser goes, an escape that names half a character. That one field is
+// the damage, and it should cost that field alone.
+TEST(AccountStoreTest, MendsAFieldThatTheParserWillNotTake) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder / "accounts.db";
+  const struct {
+    const char* field;
+    std::string value;
+  } damages[] = {
+      {"chapter", "1e400"},
+      {"mailRead", std::string(70, '[') + std::string(70, ']')},
+      {"name", R"("\ud800")"},
+  };
+  AccountStore{file};
+  {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(database, "INSERT INTO accounts (identity, state) VALUES (?, ?)");
+    for (const auto& [field, value] : damages) {
+      nlohmann::json state = nlohmann::json::parse(WriteJson(Played()));
+      state[field] = "@";
+      std::string text = state.dump();
+      text.replace(text.find(R"("@")"), 3, value);
+      insert.reset();
+      SQLite::bind(insert, field, text);
+      insert.exec();
+      EXPECT_EQ(database.execAndGet(fmt::format("SELECT json_type(state) FROM accounts WHERE identity = '{}'", field))
+                    .getString(),
+                "object");
+    }
+  }
+  AccountStore store(file);
+  for (int id = 1; id <= std::ssize(damages); ++id) {
+    SCOPED_TRACE(damages[id - 1].field);
+    Account opened;
+    EXPECT_NO_THROW(store.Update(id, [&](int, Account& account) { opened = account; }));
+    EXPECT_EQ(opened.energyCap, Played().energyCap);
   }
 }
 
@@ -225,7 +301,9 @@ TEST(AccountStoreTest, MendsEachFieldThatCannotBeReadAndKeepsTheRest) {
 TEST(AccountStoreTest, RefusesAStateThatIsNoJsonObjectAndLeavesItAsItIs) {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder / "accounts.db";
-  const char* states[] = {"", "null", "[1]", "3", R"("x")", R"({"created":1)"};
+  // The last ones hold what the parser will not take as well, and have not the grammar of an object either.
+  const char* states[] = {
+      "", "null", "[1]", "3", R"("x")", R"({"created":1)", R"({"created":1e400)", R"({"created":1e400,})"};
   AccountStore{file};
   {
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);

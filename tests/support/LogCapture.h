@@ -17,6 +17,7 @@ class LogCapture {
   LogCapture()
       : previous_(Log::SetSink([this](Log::Level level, std::string_view line) {
           lines_.emplace_back(line);
+          levels_.push_back(level);
           if (level == Log::Level::fault) faults_.emplace_back(line);
         })) {}
   ~LogCapture() {
@@ -28,10 +29,18 @@ class LogCapture {
   bool Contains(std::string_view text) const {
     return std::ranges::any_of(lines_, [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }
+  // Whether a line of that level holds the text.
+  bool Contains(std::string_view text, Log::Level level) const {
+    for (std::size_t at = 0; at < lines_.size(); ++at) {
+      if (levels_[at] == level && lines_[at].find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
   std::vector<std::string> TakeFaults() { return std::exchange(faults_, {}); }
 
  private:
   std::vector<std::string> lines_;
+  std::vector<Log::Level> levels_;
   std::vector<std::string> faults_;
   Log::Sink previous_;
 };

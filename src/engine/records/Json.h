@@ -24,12 +24,16 @@ T ReadJson(std::string_view text, JsonMode mode = JsonMode::lenient) {
   return value;
 }
 
+// A field left as it was is missing, as one is from a record written before the field was added, or unreadable: null,
+// of the wrong kind or shape, or holding what the parser will not take.
+enum class Skipped { missing, unreadable };
 // Hears a field that was left as it was, and why; the field is empty when the whole text was no JSON object. A field of
 // a record within the record is named after it, as "buildings.levels".
-using SkippedField = std::function<void(std::string_view field, std::string_view why)>;
+using SkippedField = std::function<void(std::string_view field, Skipped, std::string_view why)>;
 // Reads what it can of a record, so that one field that this version cannot read, from another version, another client
-// or a damaged file, costs that field alone. A field that is missing, null or of the wrong kind or shape keeps its
-// value whole; the fields of a record within the record are read one by one in the same way.
+// or a damaged file, costs that field alone. A field that is missing or unreadable keeps its value whole; the fields of
+// a record within the record are read one by one in the same way. A value that the parser will not take, such as a
+// number beyond a double, costs its field alone as well, as long as the text has the grammar of a JSON object.
 void ReadEachField(std::string_view text, const Shape& shape, void* value, const SkippedField& skipped);
 template <class T>
 T ReadEachField(std::string_view text, T record, const SkippedField& skipped) {

@@ -70,32 +70,55 @@ TEST(Records, JsonRefusesWhatDoesNotFit) {
   EXPECT_THROW(ReadJson<Keeper>(std::string(100000, '[') + std::string(100000, ']')), RecordError);
 }
 
-// A damaged file costs the fields that do not fit, each whole, and of a record within, only its own fields.
+// A damaged file costs the fields that do not fit, each whole, and of a record within, only its own fields. A field
+// heard as missing is marked so.
 TEST(Records, EachFieldThatDoesNotFitKeepsItsValueWhole) {
-  const struct {
-    const char* text;
-    const char* read;
+  const std::string deep = std::string(70, '[') + std::string(70, ']');
+  const std::string deepest = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    std::string text;
+    std::string read;
     std::vector<std::string> skipped;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {R"({"pet":{"age":"x","name":"Tom"},"bones":[3,"x"],"keys":{"2":2,"x":3}})",
        R"({"pet":{"age":9,"name":"Tom"},"bones":[1,2],"keys":{"1":1}})",
        {"pet.age", "bones", "keys"}},
       {R"({"pet":null,"bones":null})",
        R"({"pet":{"age":9,"name":"Rex"},"bones":[1,2],"keys":{"1":1}})",
-       {"pet", "bones", "keys"}},
+       {"pet", "bones", "keys missing"}},
       {R"({"pet":[1],"bones":[5],"keys":{},"extra":1})",
        R"({"pet":{"age":9,"name":"Rex"},"bones":[5],"keys":{}})",
        {"pet"}},
       {"[1]", R"({"pet":{"age":9,"name":"Rex"},"bones":[1,2],"keys":{"1":1}})", {""}},
+      // Values that the parser will not take, in a text that has the grammar of an object: each costs its field alone.
+      {R"({"pet":{"age":1e400,"name":"Tom"},"bones":)" + deep + R"(,"keys":{"2":"\ud800"}})",
+       R"({"pet":{"age":9,"name":"Tom"},"bones":[1,2],"keys":{"1":1}})",
+       {"pet.age", "bones", "keys"}},
+      {R"({"p\u0065t":{"name":"Tom"},"bones":)" + deepest + R"(,"keys":{"2":"\ud800"},"keys":{"3":3},"x":"\udc00"})",
+       R"({"pet":{"age":9,"name":"Tom"},"bones":[1,2],"keys":{"3":3}})",
+       {"pet.age missing", "bones"}},
+      {R"({"pet":{"age":1e400,"name":")"
+       "\xff"
+       R"("},"keys":{"2":2}})",
+       R"({"pet":{"age":9,"name":"Rex"},"bones":[1,2],"keys":{"2":2}})",
+       {"pet.age", "pet.name", "bones missing"}},
   };
+  // Nor has any of these the grammar of an object, so that nothing of it is read.
+  for (const char* text :
+       {R"({"bones":1e400,})", R"({"bones":[1e400,,2]})", R"({"bones":[1e400}})",
+        R"({"bones":1e400,"pet":{"age":-true}})", R"({"bones":1e400} x)", R"({"bones":"\x"})", R"({"bones":1e400)"}) {
+    cases.push_back({text, WriteJson(Den()), {""}});
+  }
   for (const auto& [text, read, skipped] : cases) {
+    const std::string_view shown = std::string_view(text).substr(0, 200);
     std::vector<std::string> heard;
-    const Den den = ReadEachField(text, Den(), [&](std::string_view field, std::string_view why) {
+    const Den den = ReadEachField(text, Den(), [&](std::string_view field, Skipped skip, std::string_view why) {
       EXPECT_FALSE(why.empty());
-      heard.emplace_back(field);
+      heard.push_back(std::string(field) + (skip == Skipped::missing ? " missing" : ""));
     });
-    EXPECT_EQ(WriteJson(den), read) << text;
-    EXPECT_EQ(heard, skipped) << text;
+    EXPECT_EQ(WriteJson(den), read) << shown;
+    EXPECT_EQ(heard, skipped) << shown;
   }
 }
 
