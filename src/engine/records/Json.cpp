@@ -11,6 +11,7 @@
 
 #include "engine/core/HexColor.h"
 #include "engine/records/Document.h"
+#include "engine/records/JsonGrammar.h"
 
 namespace wk {
 namespace {
@@ -72,143 +73,6 @@ std::string Entries(const Shape& shape, const void* value) {
   return entries;
 }
 
-// Follows JSON's grammar alone, and so goes past what the parser will not take: a number beyond a double, nesting
-// deeper than it goes, an escape that names half a character, a text that is no UTF-8.
-class Grammar {
- public:
-  explicit Grammar(std::string_view text) : text_(text) {}
-
-  struct Entry {
-    std::string_view key;  // as it stands, in its quotes
-    std::string_view value;
-  };
-  // The entries of the object that is the whole text, or none when the text is no object.
-  std::optional<std::vector<Entry>> Object() {
-    std::vector<Entry> entries;
-    if (!Take('{')) return std::nullopt;
-    if (!Take('}')) {
-      do {
-        Entry& entry = entries.emplace_back();
-        if (!Span(entry.key, &Grammar::Text) || !Take(':') || !Span(entry.value, &Grammar::Value)) return std::nullopt;
-      } while (Take(','));
-      if (!Take('}')) return std::nullopt;
-    }
-    SkipBlanks();
-    if (at_ != text_.size()) return std::nullopt;
-    return entries;
-  }
-
- private:
-  static bool Digit(char c) { return c >= '0' && c <= '9'; }
-
-  bool TakeIf(auto belongs) {
-    if (at_ == text_.size() || !belongs(text_[at_])) return false;
-    ++at_;
-    return true;
-  }
-  bool TakeAny(std::string_view signs) {
-    return TakeIf([&](char c) { return signs.find(c) != std::string_view::npos; });
-  }
-  void SkipBlanks() {
-    while (TakeAny(" \t\r\n")) {
-    }
-  }
-  // A sign after blanks.
-  bool Take(char sign) {
-    SkipBlanks();
-    return TakeAny({&sign, 1});
-  }
-  bool Span(std::string_view& span, bool (Grammar::*part)()) {
-    SkipBlanks();
-    const std::size_t from = at_;
-    if (!(this->*part)()) return false;
-    span = text_.substr(from, at_ - from);
-    return true;
-  }
-  bool Digits() {
-    if (!TakeIf(Digit)) return false;
-    while (TakeIf(Digit)) {
-    }
-    return true;
-  }
-
-  bool Text() {
-    if (!TakeAny("\"")) return false;
-    while (at_ < text_.size()) {
-      const char c = text_[at_++];
-      if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return false;
-      if (c != '\\') continue;
-      if (!TakeAny("u")) {
-        if (!TakeAny("\"\\/bfnrt")) return false;
-        continue;
-      }
-      for (int digit = 0; digit < 4; ++digit) {
-        if (!TakeAny("0123456789abcdefABCDEF")) return false;
-      }
-    }
-    return false;
-  }
-  bool Number() {
-    TakeAny("-");
-    if (!TakeAny("0") && !Digits()) return false;
-    if (TakeAny(".") && !Digits()) return false;
-    if (TakeAny("eE")) {
-      TakeAny("+-");
-      if (!Digits()) return false;
-    }
-    return true;
-  }
-  bool Word() {
-    for (const std::string_view word : {"true", "false", "null"}) {
-      if (text_.substr(at_).starts_with(word)) {
-        at_ += word.size();
-        return true;
-      }
-    }
-    return false;
-  }
-  // Its first sign tells which a scalar must be, so that one that fails is no other.
-  bool Scalar() {
-    if (at_ == text_.size()) return false;
-    if (text_[at_] == '"') return Text();
-    if (text_[at_] == '-' || Digit(text_[at_])) return Number();
-    return Word();
-  }
-  bool Key() {
-    SkipBlanks();
-    return Text() && Take(':');
-  }
-  // Of any depth, without recursion: the brackets that are open wait in `closers`, the innermost last.
-  bool Value() {
-    std::string closers;
-    for (;;) {
-      SkipBlanks();
-      if (TakeAny("[{")) {
-        const char closer = text_[at_ - 1] == '[' ? ']' : '}';
-        if (!Take(closer)) {
-          closers += closer;
-          if (closer == '}' && !Key()) return false;
-          continue;
-        }
-      } else if (!Scalar()) {
-        return false;
-      }
-      // A value is whole: what follows it closes brackets, or goes on to the next value within them.
-      for (;;) {
-        if (closers.empty()) return true;
-        if (Take(',')) break;
-        if (!Take(closers.back())) return false;
-        closers.pop_back();
-      }
-      if (closers.back() == '}' && !Key()) return false;
-    }
-  }
-
-  std::string_view text_;
-  std::size_t at_ = 0;
-};
-
 // A single value is set only once it has been read whole, but a container may fail half filled, and is then set back.
 void ReadField(const Document& entry, const Shape& shape, void* value, std::string_view name,
                const SkippedField& skipped) {
@@ -253,10 +117,10 @@ void ReadFields(const Document& document, const Shape& shape, void* value, const
 
 // The fields of an object that the parser will not take whole, each parsed apart from its entry at `depth`, so that a
 // value that the parser will not take costs that field alone.
-void ReadEntries(const std::vector<Grammar::Entry>& entries, int depth, const Shape& shape, void* value,
+void ReadEntries(const std::vector<JsonGrammar::Entry>& entries, int depth, const Shape& shape, void* value,
                  const std::string& prefix, const SkippedField& skipped) {
   std::vector<std::string> keys;  // empty where the parser will not take a key either
-  for (const Grammar::Entry& entry : entries) {
+  for (const JsonGrammar::Entry& entry : entries) {
     try {
       keys.push_back(ParseJson(entry.key).scalar);
     } catch (const RecordError&) {
@@ -276,7 +140,7 @@ void ReadEntries(const std::vector<Grammar::Entry>& entries, int depth, const Sh
     try {
       document = ParseJson(text, depth);
     } catch (const RecordError& error) {
-      const auto within = field.shape().kind == Shape::Kind::record ? Grammar(text).Object() : std::nullopt;
+      const auto within = field.shape().kind == Shape::Kind::record ? JsonGrammar(text).Object() : std::nullopt;
       if (within) {
         ReadEntries(*within, depth + 1, field.shape(), static_cast<char*>(value) + field.offset, name + '.', skipped);
       } else {
@@ -299,7 +163,7 @@ void ReadEachField(std::string_view text, const Shape& shape, void* value, const
   try {
     document = ParseJson(text);
   } catch (const RecordError&) {
-    if (const auto entries = Grammar(text).Object()) return ReadEntries(*entries, 1, shape, value, "", skipped);
+    if (const auto entries = JsonGrammar(text).Object()) return ReadEntries(*entries, 1, shape, value, "", skipped);
   }
   if (document.kind != Document::Kind::map) return skipped("", Skipped::unreadable, "it is no JSON object");
   ReadFields(document, shape, value, "", skipped);
